@@ -1,0 +1,150 @@
+#include "engine/textures.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <deque>
+#include <future>
+
+#include "engine/files.hpp"
+
+namespace tumbra {
+namespace {
+
+constexpr std::uint32_t alphaMask = 0xff000000;
+
+struct Decoded {
+  Surface pixels;
+  SDL_Rect inked{};
+  bool isOpaque = true;
+};
+
+/// Gives each transparent pixel at a figure's edge its neighbour's colour. Filtering mixes the two,
+/// and would otherwise draw a dark fringe. Also finds out what the picture covers.
+Decoded finishEdges(Surface surface) {
+  const int width = surface->w;
+  const int height = surface->h;
+  const std::ptrdiff_t pitch = surface->pitch / 4;
+  Decoded result;
+  SDL_Point least{width, height};
+  SDL_Point most{-1, -1};
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* row = static_cast<std::uint32_t*>(surface->pixels) + y * pitch;
+    const std::uint32_t* above = y > 0 ? row - pitch : row;
+    const std::uint32_t* below = y + 1 < height ? row + pitch : row;
+    for (int x = 0; x < width; ++x) {
+      if (row[x] < alphaMask) result.isOpaque = false;
+      if ((row[x] & alphaMask) != 0) {
+        least = {std::min(least.x, x), std::min(least.y, y)};
+        most = {std::max(most.x, x), y};
+        continue;
+      }
+      const int left = std::max(x - 1, 0);
+      const int right = std::min(x + 1, width - 1);
+      // Alpha is the highest byte, so the greatest neighbour is the most solid one.
+      const std::uint32_t solid = std::max({above[left], above[x], above[right], row[left],
+                                            row[right], below[left], below[x], below[right]});
+      row[x] = solid & ~alphaMask;
+    }
+  }
+  if (most.x >= 0) result.inked = {least.x, least.y, most.x + 1 - least.x, most.y + 1 - least.y};
+  result.pixels = std::move(surface);
+  return result;
+}
+
+Decoded decode(const PictureRef& picture) {
+  const Surface stored(IMG_Load(picture->pixelFile.c_str()));
+  Surface pixels(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                        : nullptr);
+  if (!pixels) throw ResourceError(picture->pixelFile, "the picture is damaged");
+  return finishEdges(std::move(pixels));
+}
+
+}  // namespace
+
+void Textures::load(std::span<const PictureRef> pictures) {
+  std::vector<PictureRef> missing;
+  for (const PictureRef& picture : pictures) {
+    if (!_sheets.contains(picture) && std::ranges::count(missing, picture) == 0) {
+      missing.push_back(picture);
+    }
+  }
+  if (missing.empty()) return;
+  IMG_Init(IMG_INIT_PNG);  // Left to the first decoder, this would race with the second.
+
+  // The largest first, and only a few at a time: decoded pixels take room until they are uploaded.
+  constexpr std::size_t mostAtOnce = 6;
+  std::ranges::sort(missing, std::greater(),
+                    [](const PictureRef& p) { return p->size.width * p->size.height; });
+  std::deque<std::future<Decoded>> jobs;
+  auto next = missing.begin();
+  for (const PictureRef& picture : missing) {
+    while (next != missing.end() && jobs.size() < mostAtOnce) {
+      jobs.push_back(std::async(std::launch::async, decode, *next++));
+    }
+    const Decoded decoded = jobs.front().get();
+    jobs.pop_front();
+    const double density = decoded.pixels->w / picture->size.width;
+    const SDL_Rect& inked = decoded.inked;
+    Sheet sheet{
+        .density = density,
+        .inked = {inked.x / density, inked.y / density, inked.w / density, inked.h / density},
+        .isOpaque = decoded.isOpaque};
+    sheet.levels.push_back(upload(*decoded.pixels));
+    _sheets.emplace(picture, std::move(sheet));
+  }
+}
+
+Textures::Sheet& Textures::sheet(const PictureRef& picture) {
+  load({&picture, 1});
+  return _sheets.find(picture)->second;
+}
+
+SDL_Texture* Textures::reduced(Sheet& sheet, std::size_t level) {
+  while (sheet.levels.size() <= level) {
+    SDL_Texture* larger = sheet.levels.back().get();
+    SDL_Point size;
+    SDL_QueryTexture(larger, nullptr, nullptr, &size.x, &size.y);
+    Texture smaller = makeTarget((size.x + 1) / 2, (size.y + 1) / 2);
+    SDL_SetRenderTarget(_renderer, smaller.get());
+    SDL_SetTextureBlendMode(larger, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(larger, 255, 255, 255);
+    SDL_SetTextureAlphaMod(larger, 255);
+    SDL_RenderCopy(_renderer, larger, nullptr, nullptr);
+    SDL_SetRenderTarget(_renderer, nullptr);
+    sheet.levels.push_back(std::move(smaller));
+  }
+  return sheet.levels[level].get();
+}
+
+const Textures::Line& Textures::line(const Text& text, int pixelSize, bool hasEdge) {
+  Line& line = _lines[{text.font, pixelSize, hasEdge, text.string}];
+  if (!line.texture) {
+    const auto [pixels, middle] = text.font->render(text.string, pixelSize, hasEdge);
+    line = {upload(*pixels), {1.0 * pixels->w, 1.0 * pixels->h}, middle};
+  }
+  line.isUsed = true;
+  return line;
+}
+
+void Textures::sweep() {
+  std::erase_if(_sheets, [](const auto& entry) { return entry.first.expired(); });
+  std::erase_if(_lines, [](const auto& entry) { return !entry.second.isUsed; });
+  for (auto& [key, line] : _lines) line.isUsed = false;
+}
+
+Texture Textures::makeTarget(int width, int height) {
+  Texture target(checked(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height),
+                         "make a texture"));
+  SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeLinear);
+  return target;
+}
+
+Texture Textures::upload(SDL_Surface& pixels) {
+  Texture texture(checked(SDL_CreateTextureFromSurface(_renderer, &pixels), "make a texture"));
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace tumbra

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "engine/rig.hpp"
+#include "support/phone.hpp"
+
+namespace tumbra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Log = std::vector<std::string>;
+
+class InputTest : public EngineTest {
+ protected:
+  InputTest() {
+    scope.onTouch(
+        +[](Log& lines, const Touch& touch) {
+          lines.emplace_back(touch.hasHitObject ? "screen after a hit" : "screen");
+        },
+        log);
+  }
+
+  Handle<> listening(Point at, const std::string& name) {
+    const Handle<> object = square(at);
+    object->onTouch = [this, name](Object&, const Touch&) { log.push_back(name); };
+    return object;
+  }
+
+  Handle<Button> button(Point at) {
+    const auto handler = [this](const ButtonEvent& event) {
+      log.emplace_back(event.phase == ButtonPhase::press ? "press" : "release");
+    };
+    return scope.addButton(engine.screen(), {.image = "button1.png", .handler = handler},
+                           {.at = at});
+  }
+
+  Log log;
+};
+
+TEST_F(InputTest, ATouchGoesToTheVisibleObjectsUnderItTopmostFirstAndThenToTheScreen) {
+  listening({100, 100}, "low");
+  listening({100, 100}, "hidden")->isVisible = false;
+  listening({130, 100}, "beside");
+  const Handle<> removed = listening({100, 100}, "removed");
+  listening({105, 100}, "high")->xScale = -1;
+  square({100, 100})->onTouch = [&](Object& self, const Touch&) {
+    self.remove();
+    removed->remove();
+  };
+  engine.touch({Phase::began, {100, 100}});
+  engine.touch({Phase::began, {300, 100}, 1});
+  EXPECT_THAT(log, ElementsAre("high", "low", "screen after a hit", "screen"));
+}
+
+TEST_F(InputTest, AButtonClaimsItsFingerAndAlwaysHearsItLift) {
+  listening({30, 290}, "beneath");
+  const Handle<Button> jump = button({30, 290});
+  engine.touch({Phase::began, {30, 290}, 1});
+  engine.touch({Phase::began, {400, 100}, 2});
+  jump->isVisible = false;
+  engine.touch({Phase::moved, {200, 100}, 1});
+  engine.touch({Phase::ended, {200, 100}, 1});
+  EXPECT_THAT(log, ElementsAre("press", "screen", "release"));
+}
+
+TEST_F(InputTest, TheActionKeyIsAFingerOnTheActionButtonOnly) {
+  const Handle<Button> jump = button({30, 290});
+  const auto strike = [&] {
+    for (const bool isDown : {true, true, false}) engine.actionKey(isDown);
+  };
+  strike();
+  EXPECT_THAT(log, IsEmpty());
+  jump->isActionButton = true;
+  strike();
+  EXPECT_THAT(log, ElementsAre("press", "release"));
+}
+
+TEST_F(InputTest, AnAlertTakesEveryNewTouchAndTellsWhichButtonClosedIt) {
+  button({30, 290});
+  std::vector<int> answers;
+  const Alert alert{"Title", "Text", {"Yes", "No"}, [&](int n) { answers.push_back(n); }};
+  const auto tap = [&](Point at) {
+    for (const Phase phase : {Phase::began, Phase::ended}) engine.touch({phase, at});
+  };
+  engine.showAlert(alert);
+  tap({30, 290});
+  tap(centreOf(engine.overlay().each().front()->each<Button>().back()));
+  engine.showAlert(alert);
+  engine.key({Key::back, true});
+  EXPECT_THAT(answers, ElementsAre(2, 0));
+  EXPECT_THAT(log, IsEmpty());
+  tap({30, 290});
+  EXPECT_THAT(log, ElementsAre("press", "release"));
+}
+
+}  // namespace
+}  // namespace tumbra
