@@ -1,0 +1,53 @@
+#include "shell/pause.hpp"
+
+#include "shell/score_box.hpp"
+#include "shell/stage_flow.hpp"
+
+namespace tumbra {
+namespace {
+
+void resume(Scene& scene) {
+  Game& game = scene.game;
+  const Millis paused = game.now() - scene.pauseTime;
+  game.clocks.timeLastFrame += paused;
+  game.clocks.timeStageStart += paused;
+  game.sounds.resumeLoops();
+  game.hud.pauseBtn->isVisible = game.hud.btnJump->isVisible = true;
+  game.flags.isGamePaused = false;
+  scene.box.clear();
+  addStageListeners(scene);
+}
+
+void displayPauseBox(Scene& scene) {
+  Engine& engine = scene.game.engine;
+  scene.box.add(engine.screen(), engine.captureScreen(), {.at = screenCentre});
+  const Rect box = showScoreBox(scene, {screenHeight * 3 / 5, 10, "--PAUSE--", "xp"});
+
+  const auto btnResume = addBoxButton(scene, "buttonContinue.png", "resume", resume);
+  btnResume->moveTo(
+      {box.x + box.width - btnResume->height(), box.y + box.height - btnResume->height()});
+  const auto btnMainMenu = addBoxButton(scene, "buttonMenu.png", "mainMenu", leaveForMenu);
+  btnMainMenu->moveTo({box.x + btnMainMenu->height() * 2 / 3, btnResume->y});
+}
+
+void pauseStage(Scene& scene) {
+  Game& game = scene.game;
+  scene.pauseTime = game.now();
+  game.sounds.pauseLoops();
+  game.hud.pauseBtn->isVisible = game.hud.btnJump->isVisible = false;
+  game.flags.isGamePaused = true;
+  displayPauseBox(scene);
+  removeStageListeners(scene);
+}
+
+}  // namespace
+
+void createPauseButton(Scene& scene) {
+  Game& game = scene.game;
+  game.hud.pauseBtn = game.app.addButton(
+      game.layers.actorGroup,
+      {.image = "buttonPause.png", .id = "pause", .handler = stageButtonHandler(scene, pauseStage)},
+      {.at = {screenWidth / 4, screenHeight - 30}, .scale = spriteScale, .isVisible = false});
+}
+
+}  // namespace tumbra

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/scene.hpp"
+
+namespace tumbra {
+
+struct ScoreBoxStyle {
+  double height;
+  double cornerRadius;
+  const char* title;
+  const char* xpLabel;
+};
+
+/// The dark box of the summary and of the pause, with the coins and XP gained in this stage.
+/// Returns where it lies.
+Rect showScoreBox(Scene& scene, const ScoreBoxStyle& style);
+
+/// One of the box's buttons, which clicks when pressed and then acts.
+Handle<Button> addBoxButton(Scene& scene, const char* image, const char* id,
+                            void (*action)(Scene&));
+
+/// Lets a press through to `action` while no menu shows.
+ButtonHandler stageButtonHandler(Scene& scene, void (*action)(Scene&));
+
+}  // namespace tumbra

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/scene.hpp"
+
+namespace tumbra {
+
+/// Stops the stage and shows its result, in place of any summary before. It is a loss while
+/// `isDudeDead` is set; a win on the furthest stage unlocks the next.
+void displayStageSummary(Scene& scene);
+
+}  // namespace tumbra

@@ -1,0 +1,141 @@
+#include "shell/stage_flow.hpp"
+
+#include <gmock/gmock.h>
+
+#include "combat/collectables.hpp"
+#include "support/running_stage.hpp"
+
+namespace tumbra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(SummaryTest, ShowsTheStagesGainsAndLeadsOnBackOrAgain) {
+  Phone phone({1, 2}, {.saved = Progress{.highest = {3, 4}, .bestScore = 50, .coinCount = 500}});
+  Game& game = phone.game();
+  const auto finishAndPress = [&](const char* id) {
+    game.flags.isStageFinished = true;
+    phone.tick();
+    phone.press(id);
+    EXPECT_FALSE(phone.shows("STAGE SCORE"));
+  };
+  phone.press("killAll");
+  game.hero.score += 17.9;
+  game.flags.isStageFinished = true;
+  phone.tick();
+  for (const char* shown : {"L1S2Sum.png", "-100", "17"}) EXPECT_TRUE(phone.shows(shown)) << shown;
+  EXPECT_FALSE(phone.button("pause"));
+
+  finishAndPress("retry");
+  EXPECT_EQ(game.progress.current, (StageId{1, 2}));
+  finishAndPress("Next");
+  EXPECT_TRUE(phone.shows("mission 1, stage 3"));
+  finishAndPress("mainMenu");
+  EXPECT_TRUE(phone.button("continue"));
+  EXPECT_EQ(game.progress.highest, (StageId{3, 4}));
+  EXPECT_THAT(phone.heard.loopsStarted, ElementsAre("musicL1S1.mp3", "wind.wav", "jungle.mp3"));
+}
+
+TEST(PauseTest, StopsTheWorldItsClockAndTheMusicUntilResume) {
+  RunningStage phone;
+  const Handle<> soldier = phone.releaseEnemy(1, {400, 226});
+  const Millis played = phone.game().stageTime();
+  phone.touch(Phase::began, {400, 100}, 1);
+  phone.press("pause");
+  phone.wait(10s);
+  EXPECT_TRUE(phone.shows("--PAUSE--"));
+  EXPECT_FALSE(phone.button("jump"));
+  EXPECT_THAT(phone.heard.pausedChannels, ElementsAre(1, 2, 3));
+
+  phone.press("resume");
+  EXPECT_EQ(phone.game().stageTime(), played);
+  phone.tick();
+  EXPECT_NEAR(soldier->x, 396.7, 0.2);
+  EXPECT_FALSE(phone.game().aim.isAiming);
+  EXPECT_TRUE(phone.button("jump"));
+  EXPECT_THAT(phone.heard.pausedChannels, IsEmpty());
+}
+
+TEST(PauseTest, AnEndDuringAPauseWaitsForResumeAndIsDroppedByMenu) {
+  for (const std::string id : {"resume", "mainMenu"}) {
+    RunningStage phone;
+    phone.game().progress.coinCount = 12;
+    phone.press("pause");
+    phone.game().hero.dudeHealth = -1;
+    phone.wait(1s);
+    EXPECT_FALSE(phone.hasLost());
+    phone.press(id);
+    phone.wait(1s);
+    EXPECT_EQ(phone.hasLost(), id == "resume");
+    EXPECT_EQ(phone.game().progress.coinCount, 12) << "before the first autosave";
+  }
+}
+
+TEST(TeardownTest, ARideAndAMagnetDoNotOutliveTheirStage) {
+  RunningStage phone;
+  phone.give(7);
+  releaseCollectable(phone.combat, phone.combat.powerUps.row(1), phone.combat.dude->position());
+  phone.wait(4s);
+  retryStage(phone.scene());
+  EXPECT_FALSE(phone.shows("riddingCamel.png"));
+  EXPECT_FALSE(phone.game().preloaded.magnetSprite->isVisible);
+
+  Combat& combat = phone.stage<World>().combat;
+  releaseCollectable(combat, combat.powerUps.row(1), combat.dude->position());
+  phone.wait(4s);
+  EXPECT_TRUE(phone.game().preloaded.magnetSprite->isVisible);
+}
+
+TEST(TeardownTest, NoStageLeavesAnythingBehindOrAsksForAPictureDuringPlay) {
+  Phone phone(jetpackBossStage);  // It makes the count-down text, which stays.
+  Game& game = phone.game();
+  const auto remainder = [&] {
+    clearStage(phone.scene());
+    phone.wait(4s);
+    return phone.engine().census();
+  };
+  const Engine::Census empty = remainder();
+  for (const StageId stage : playedStages()) {
+    SCOPED_TRACE(testing::Message() << stage.level << '-' << stage.stage);
+    game.progress.current = stage;
+    main(phone.scene());
+    const std::size_t pictures = game.stage.pictures().size();
+    Random& random = phone.engine().random;
+    for (int i = 0; i < 200; ++i) {
+      const Point finger{1.0 * random(0, 480), 1.0 * random(45, 250)};
+      phone.touch(Phase::began, finger);
+      phone.wait(200ms);
+      phone.touch(Phase::ended, finger);
+      game.hero.dudeHealth = game.hero.maxHealth;
+      if (!game.flags.isStageInPlay) break;
+    }
+    EXPECT_EQ(game.stage.pictures().size(), pictures);
+    EXPECT_EQ(remainder(), empty);
+  }
+}
+
+TEST(BackKeyTest, AsksBeforeItEndsTheApp) {
+  Phone phone;
+  for (const std::string answer : {"Cancel", "OK"}) {
+    phone.back();
+    EXPECT_TRUE(phone.shows("Exit Tumbra?"));
+    phone.press(answer);
+    EXPECT_EQ(phone.engine().isExiting(), answer == "OK");
+  }
+}
+
+TEST(SoundTest, NothingPlaysWhileTheSoundIsOff) {
+  Phone phone;
+  phone.game().sounds.isSoundOn = false;
+  main(phone.scene());
+  phone.press("pause");
+  phone.press("resume");
+  phone.tick();
+  EXPECT_THAT(phone.heard.effects, IsEmpty());
+  EXPECT_THAT(phone.heard.loopsStarted, IsEmpty());
+  EXPECT_THAT(phone.heard.pausedChannels, ElementsAre(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace tumbra

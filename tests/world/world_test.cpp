@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "support/running_stage.hpp"
+
+namespace tumbra {
+namespace {
+
+TEST(WorldTest, AScrollingPairCoversTheScreenAtEveryMomentBetweenTicks) {
+  Phone phone({1, 1});
+  const ScrollingPair& ground = phone.stage<World>().background.ground;
+  phone.stage<World>().layout = {};
+  for (int tick = 0; tick < 600; ++tick) {
+    phone.tick();
+    for (const double blend : {0.0, 0.5, 0.99, 1.0}) {
+      const double a = ground.first->blendedPose(blend).x;
+      const double b = ground.second->blendedPose(blend).x;
+      const double half = ground.first->width() / 2;
+      ASSERT_LE(std::min(a, b) - half, 0) << tick;
+      ASSERT_GE(std::max(a, b) + half, screenWidth) << tick;
+      ASSERT_NEAR(std::remainder(a - b, half), 0, 1e-6) << tick;
+    }
+  }
+}
+
+TEST(WorldTest, EachKindOfObjectPassesAtItsSpeedAndLeavesAtItsEdge) {
+  const struct {
+    Stream Layout::*stream;
+    Handle<> Layers::*group;
+    int code;
+    double unitsPerSecond;
+    double widthsBeyondEdge;
+  } cases[] = {{&Layout::platforms, &Layers::platformGroup, 2, 100, 0.5},
+               {&Layout::obstacles, &Layers::fgGroup, 1, 100, 0},
+               {&Layout::enemies, &Layers::enemyGroup, 2, 200, 0},
+               {&Layout::noPhyFGs, &Layers::noPhyFGGroup, 4, 100, 1},
+               {&Layout::zeroGrounds, &Layers::zeroGroundGroup, 1, 120, 1}};
+  RunningStage phone({1, 5});
+  for (const auto& c : cases) {
+    phone.release(c.stream, c.code, {90, 60});
+    const Handle<> object = (phone.game().layers.*c.group)->each().back();
+    phone.wait(300ms);
+    EXPECT_NEAR(object->x, 90 - 0.3 * c.unitsPerSecond, 0.2);
+    ASSERT_TRUE(phone.waitUntil([&] { return !object; }, 5s));
+    EXPECT_NEAR(object->x + c.widthsBeyondEdge * object->width(), -3.5, 3.5);
+  }
+}
+
+TEST(WorldTest, AFlyerFromBeyondTheEdgeComesInAndHovers) {
+  RunningStage phone;
+  const Handle<> fly = phone.releaseEnemy(3, {540, 100});
+  phone.wait(3s);
+  EXPECT_NEAR(fly->x, 400, 100);
+  EXPECT_NEAR(fly->y, 100, 70);
+}
+
+TEST(WorldTest, AHeroWhoIsPushedBackComesHomeExactly) {
+  RunningStage phone;
+  Dude& dude = phone.combat.dude;
+  dude.x = 90;
+  phone.wait(1500ms);
+  EXPECT_NEAR(dude.x, 120, 1e-3);
+  phone.wait(1s);
+  dude.x = 79;
+  phone.tick();
+  EXPECT_EQ(dude.position(), (Point{120, 0}));
+}
+
+TEST(WorldTest, FourPowerUpsDropInAStage) {
+  Phone phone({1, 1});
+  phone.stage<World>().layout = {};
+  std::vector<Millis> drops;
+  while (phone.game().stageTime() < 100s) {
+    phone.tick();
+    for (const Handle<>& item : phone.game().layers.collectableGroup->each()) {
+      drops.push_back(phone.game().stageTime());
+      item->remove();
+    }
+  }
+  ASSERT_EQ(drops.size(), 4U);
+  EXPECT_GT(drops.front(), 15s);
+  EXPECT_GT(drops.back(), 90s);
+}
+
+TEST(WorldTest, TheRiversFourthEnemyIsTwiceAsTough) {
+  RunningStage phone({2, 3});
+  for (const double health : {1, 1, 1, 2, 1}) {
+    EXPECT_EQ(phone.releaseEnemy(1, {600, 230})->health, health);
+  }
+}
+
+}  // namespace
+}  // namespace tumbra
