@@ -1,0 +1,19 @@
+#pragma once
+
+#include "special/barrage.hpp"
+
+namespace tumbra {
+
+/// Stage 5-2: two minutes in a pod, among flyers and flying fish.
+struct FlyerPodBoss : Stage {
+  explicit FlyerPodBoss(Game& playedIn);
+
+  void addListeners(Scope& listeners) override;
+
+  Game& game;
+  Background background;
+  Fighter hero;
+  Barrage barrage;
+};
+
+}  // namespace tumbra

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "special/arena.hpp"
+#include "special/flyer_pod.hpp"
+#include "special/jetpack.hpp"
+#include "special/pod.hpp"
+
+namespace tumbra {
+namespace {
+
+using testing::Contains;
+
+constexpr double armor = 1.2;  ///< Of a new hero.
+constexpr Point farCorner{400, 30};
+
+TEST(Jetpack, WhatMeetsTheHeroCostsItsPowerOnceAndIsSpent) {
+  struct Case {
+    Millis SpecialState::*stamp;
+    Type type;
+    double power;
+  };
+  for (const auto& [stamp, type, power] : {Case{&SpecialState::bossTimeLastShoot, Type::bullet, 2},
+                                           {&SpecialState::bossTimeLastShoot, Type::enemy, 2},
+                                           {&SpecialState::bossTimeLastFire, Type::bulletBomb, 5},
+                                           {&SpecialState::bossTimeLastRock, Type::rock, 10}}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Arena<JetpackBoss> arena(jetpackBossStage);
+    arena.release(stamp);
+    const Handle<Actor> thing = arena.find(type);
+    arena.bring(thing, arena.boss.hero.dudeFight->position());
+    arena.wait(100ms);
+    EXPECT_NEAR(arena.damage(), power * armor, 1e-9);
+    EXPECT_FALSE(thing);
+  }
+}
+
+TEST(Jetpack, IsLostOnlyBelowZeroHealth) {
+  for (const double health : {12.0, 11.9}) {
+    Arena<JetpackBoss> arena(jetpackBossStage);
+    arena.game().hero.dudeHealth = health;
+    arena.release(&SpecialState::bossTimeLastRock);
+    arena.bring(arena.find(Type::rock), arena.boss.hero.dudeFight->position());
+    EXPECT_EQ(arena.hasLost(), health < 12);
+  }
+}
+
+TEST(Jetpack, DropsHealOrStrikeEveryFlyerWhoseRemainsThenFallAndVanish) {
+  Arena<JetpackBoss> arena(jetpackBossStage);
+  const auto pickUp = [&](Item name) {
+    arena.release(&SpecialState::bossTimeLastCollect);
+    const Handle<Actor> drop = arena.find(Type::collectable);
+    drop->as<Collectable>()->name = name;
+    arena.bring(drop, arena.boss.hero.dudeFight->position());
+    EXPECT_FALSE(drop);
+  };
+  arena.game().hero.dudeHealth = 50;
+  pickUp(Item::health);
+  EXPECT_EQ(arena.game().hero.dudeHealth, 75);
+
+  arena.boss.barrage.flyers.release(farCorner);
+  pickUp(Item::death1);
+  EXPECT_EQ(arena.game().hero.score, 2);
+  EXPECT_TRUE(arena.find(Type::deadEnemy));
+  arena.wait(1500ms);
+  EXPECT_FALSE(arena.find(Type::deadEnemy));
+}
+
+TEST(Jetpack, AFlyerHoversUntilASpreadKillsItForItsHealthAlone) {
+  Arena<JetpackBoss> arena(jetpackBossStage);
+  const Handle<Flyer> flyer = arena.boss.barrage.flyers.release({400, 160});
+  arena.wait(2s);
+  EXPECT_NEAR(flyer->y, 160, 50);
+  EXPECT_TRUE(arena.waitUntil(
+      [&] {
+        arena.touch(Phase::moved, flyer->position());
+        return !flyer;
+      },
+      10s));
+  EXPECT_EQ(arena.game().hero.score, 2);
+}
+
+TEST(FlyerPod, TheHerosOwnShotsNeitherHurtNorPushIt) {
+  Arena<FlyerPodBoss> arena(flyerPodBossStage);
+  const Point place = arena.boss.hero.dudeFight->position();
+  arena.touch(Phase::began, farCorner);
+  arena.tick();
+  const Handle<Actor> shot = arena.find(Type::bullet);
+  arena.bring(shot, place);
+  EXPECT_TRUE(shot);
+  EXPECT_EQ(arena.damage(), 0);
+  EXPECT_EQ(arena.boss.hero.dudeFight->position(), place);
+}
+
+TEST(Steering, EachStageHasItsAreasToSteerAndToAim) {
+  struct Case {
+    StageId stage;
+    double x;
+    bool steers;
+    bool aims;
+  };
+  for (const auto& [stage, x, steers, aims] : {Case{jetpackBossStage, 85, true, false},
+                                               {jetpackBossStage, 160, false, false},
+                                               {flyerPodBossStage, 161, false, true},
+                                               {moonPodBossStage, 359, false, true},
+                                               {spacePodBossStage, 360, true, false}}) {
+    SCOPED_TRACE(x);
+    Arena<Stage> arena(stage);
+    arena.touch(Phase::began, {x, 100});
+    arena.tick();
+    EXPECT_EQ(arena.find(Type::player)->y, steers ? 100 : 160);
+    EXPECT_EQ(static_cast<bool>(arena.find(Type::bullet)), aims);
+  }
+}
+
+TEST(Pod, AShipTakesThreeShotsAndThenExplodesAndPays) {
+  Arena<PodBoss> arena(moonPodBossStage);
+  arena.release(&SpecialState::bossTimeLastShoot);
+  const Handle<Actor> ship = arena.find(Type::enemy);
+  for (int hits = 1; hits <= 3; ++hits) {
+    ASSERT_TRUE(ship);
+    const Point at{200, 100};
+    fire(arena.game(), arena.game().layers.frontGroup, arena.boss.shot, at, at, 1s);
+    arena.bring(ship, at);
+    EXPECT_EQ(arena.game().hero.score, 7 * hits);
+  }
+  EXPECT_FALSE(ship);
+  EXPECT_EQ(arena.game().progress.coinCount, 2);
+  EXPECT_THAT(arena.heard.effects, Contains("explosion.wav"));
+  arena.wait(1100ms);
+  EXPECT_FALSE(arena.shows("bombExplosion.png") || arena.shows("coin.png"));
+}
+
+TEST(Pod, AShipDodgesTheAimAndChargesOnceItHasDrawnLevel) {
+  Arena<PodBoss> arena(spacePodBossStage);
+  arena.game().tuning.shootingSpeed = 1h;
+  arena.release(&SpecialState::bossTimeLastShoot);
+  const Handle<Actor> ship = arena.find(Type::enemy);
+  ship->as<Enemy>()->timeLastShoot = 1h;
+  arena.find(Type::bullet)->remove();
+
+  arena.bring(ship, {150, 40});
+  arena.touch(Phase::began, {150, 40});
+  arena.wait(800ms);
+  EXPECT_GT(ship->y, 120);
+
+  arena.touch(Phase::ended, {150, 40});
+  arena.bring(ship, {arena.boss.hero.initX + 1, 20});
+  arena.wait(400ms);
+  EXPECT_FALSE(ship);
+  EXPECT_NEAR(arena.damage(), 21 * armor, 1e-9);
+}
+
+TEST(Pod, NoMoreThanThirteenShipsComeAtOnce) {
+  Arena<PodBoss> arena(moonPodBossStage);
+  for (int i = 0; i < 15; ++i) arena.release(&SpecialState::bossTimeLastShoot);
+  EXPECT_EQ(arena.game().layers.airEnemyGroup->members().size(), 13);
+}
+
+}  // namespace
+}  // namespace tumbra
