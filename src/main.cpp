@@ -18,7 +18,7 @@ int main() try {
       engineSettings(documentsDirectory(config::studio, config::title), std::random_device()());
   settings.console = [](const std::string& line) { std::cout << line << std::endl; };
   Engine engine(std::move(settings), std::move(speaker));
-  const Scene scene(engine);
+  Scene scene(engine);
   window.run(engine);
   return 0;
 } catch (const std::exception& error) {

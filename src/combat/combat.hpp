@@ -62,7 +62,7 @@ struct PlatformTemplate {
 /// The rows of a template table, numbered from 1 as the layout files number them.
 template <class Row, std::size_t count>
 struct Templates : std::array<Row, count> {
-  [[nodiscard]] static bool has(int code) { return code >= 1 && code <= static_cast<int>(count); }
+  [[nodiscard]] bool has(int code) const { return code >= 1 && code <= std::ssize(*this); }
   [[nodiscard]] const Row& row(int code) const { return this->at(code - 1); }
 };
 

@@ -29,17 +29,12 @@ void showOnFoot(Combat& combat, bool isShown) {
   combat.dude->isVisible = combat.rightArm->isVisible = combat.weapon->isVisible = isShown;
 }
 
-void standOnGround(Dude& dude) {
-  dude.onGround = true;
-  dude.onPlatform = false;
-}
-
+/// The footing is left to the contacts: a hero who jumped out of the roll is not on the ground.
 void endRoll(Combat& combat) {
   combat.dudeRoll->isVisible = false;
   combat.dudeRoll->rotation = 0;
   combat.dude->jumpTo({combat.dudeInit.x, combat.dude->y});
   showOnFoot(combat, !combat.isDudeRiding);
-  standOnGround(combat.dude);
 }
 
 void finishDismount(Combat& combat) {
@@ -78,15 +73,19 @@ Handle<> createHeldPart(Combat& combat, Object& group, Name image, Point at) {
 
 }  // namespace
 
+Handle<Button> addActionButton(Game& game, Object& group, const char* id, ButtonHandler handler) {
+  const Handle<Button> button =
+      game.stage.addButton(group, {"button1.png", "button2.png", id, std::move(handler)});
+  button->isActionButton = true;
+  button->x = button->width() / 2;
+  return button;
+}
+
 void createActionButtons(Combat& combat) {
   Game& game = combat.game;
   const auto create = [&](const char* id) {
-    const Handle<Button> button = game.stage.addButton(
-        game.engine.screen(),
-        {"button1.png", "button2.png", id, std::bind_front(buttonHandler, std::ref(combat))});
-    button->isActionButton = true;
-    button->x = button->width() / 2;
-    return button;
+    return addActionButton(game, game.engine.screen(), id,
+                           std::bind_front(buttonHandler, std::ref(combat)));
   };
   game.hud.btnJump = create("jump");
   game.hud.btnJump->y = screenHeight - 30;
@@ -142,13 +141,12 @@ void jumpDude(Combat& combat) {
 }
 
 void startRoll(Combat& combat) {
-  Dude& dude = combat.dude;
-  if (combat.isDudeRiding || !dude.onGround) return;
-  dude.onGround = dude.onPlatform = false;
+  const Dude& dude = combat.dude;
+  if (combat.isDudeRiding || !dude.onGround || combat.dudeRoll->isVisible) return;
   showOnFoot(combat, false);
   combat.timeLastRoll = combat.game.now();
   combat.dudeRoll->isVisible = true;
-  combat.dudeRoll->moveTo(dude.position() + Point{10, 0});
+  combat.dudeRoll->jumpTo(dude.position() + Point{10, 0});
   combat.game.stage.transition(
       combat.dudeRoll,
       {.time = rollTime, .rotation = 360, .onComplete = [&combat](Object&) { endRoll(combat); }});
@@ -162,7 +160,8 @@ void returnDudeToStart(Combat& combat) {
   }
   if (combat.dude->y < combat.dudeInit.y - 5) return;
   showActionButtons(combat);
-  standOnGround(combat.dude);
+  combat.dude->onGround = true;
+  combat.dude->onPlatform = false;
 }
 
 void showActionButtons(Combat& combat) {

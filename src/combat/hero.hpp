@@ -4,8 +4,8 @@
 
 namespace tumbra {
 
-/// The hero rolls when it is lower than this, as after a hard landing.
-constexpr double lowestUpright = 230;
+/// A button at the left edge that jumps, rolls or flies.
+Handle<Button> addActionButton(Game& game, Object& group, const char* id, ButtonHandler handler);
 
 void createActionButtons(Combat& combat);
 void createDude(Combat& combat, const DudeRow& row);

@@ -30,6 +30,8 @@ Millis flightTime(Point from, Point to, double unitsPerSecond);
 void spit(Game& game, Object& group, const ShotKind& kind, Point from, double y, int speed,
           bool isSpinning = false);
 
+constexpr double bombPower = 5;
+
 /// How something is thrown across the screen in 1.5 s: up, spinning, and down again.
 struct Arc {
   double toX = 0;

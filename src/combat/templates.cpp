@@ -87,12 +87,9 @@ constexpr std::array<Exception<Polygon>, 10> enemyShapes{{
 }};
 
 Name remainsOf(const EnemyRow& row, StageId stage, int code) {
-  const std::array<Exception<Name>, 6> exceptions{{
+  const std::array<Exception<Name>, 3> exceptions{{
       {{{2, 1}}, 5, row.airHeavy2Dead},
       {wholeLevel(4), 4, "robotwheeldead.png"},
-      {{{2, 2}}, 1, "monkeydead.png"},
-      {{{2, 2}}, 2, "monkeydead.png"},
-      {{{2, 2}}, 5, "monkeydead.png"},
       {{{2, 3}, {2, 5}}, 4, row.groundHeavyDead},
   }};
   return exceptionOr(exceptions, stage, code, row.*enemyKinds[code - 1].remains);

@@ -46,7 +46,7 @@ void buildAlert(Engine& engine, const Alert& alert, const std::function<void(int
     button.restingLook = button.look;
     button.pressedLook = Shape{{buttonSize.width - 6, buttonSize.height - 4}, 9};
     button.handler = [choose, number](const ButtonEvent& event) {
-      if (event.phase == ButtonPhase::release) choose(number);
+      if (event.phase == ButtonPhase::release && event.isInside) choose(number);
     };
     add(button, engine.text(button.id, font, 16), {}, Color{});
   }

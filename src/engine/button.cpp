@@ -13,9 +13,9 @@ void Button::fingerDown() {
   if (const ButtonHandler call = handler) call({ButtonPhase::press, id});
 }
 
-void Button::fingerUp() {
+void Button::fingerUp(Point at) {
   if (--_fingers == 0) look = restingLook;
-  if (const ButtonHandler call = handler) call({ButtonPhase::release, id});
+  if (const ButtonHandler call = handler) call({ButtonPhase::release, id, covers(at)});
 }
 
 }  // namespace tumbra

@@ -12,6 +12,7 @@ enum class ButtonPhase { press, release };
 struct ButtonEvent {
   ButtonPhase phase;
   std::string id;
+  bool isInside = true;  ///< A finger may lift far from the button.
 };
 
 using ButtonHandler = std::function<void(const ButtonEvent&)>;
@@ -31,7 +32,7 @@ class Button : public Object {
   friend class Input;
 
   void fingerDown();
-  void fingerUp();
+  void fingerUp(Point at);
 
   int _fingers = 0;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/alert.hpp"
+#include "engine/files.hpp"
 
 namespace tumbra {
 namespace {
@@ -48,8 +49,8 @@ void Engine::tick() {
 }
 
 void Engine::rememberPoses(Object& group) {
-  // What is hidden has no way to blend: it may be put anywhere before it is shown.
-  group._lastPose = group.isVisible ? std::optional<Pose>(group) : std::nullopt;
+  group._lastPose = group;
+  group._wasVisible = group.isVisible;
   group._jump = {};
   for (const auto& member : group._members) rememberPoses(*member);
 }
@@ -110,6 +111,14 @@ std::vector<PictureRef> Engine::takeWantedPictures() {
     if (PictureRef picture = wanted.lock()) pictures.push_back(std::move(picture));
   }
   return pictures;
+}
+
+std::optional<std::string> Engine::readDocument(std::string_view name) const {
+  return _settings.documents.empty() ? std::nullopt : readFile(_settings.documents / name);
+}
+
+bool Engine::replaceDocument(std::string_view name, std::string_view bytes) const {
+  return !_settings.documents.empty() && replaceFile(_settings.documents / name, bytes);
 }
 
 void Engine::print(const std::string& line) const {

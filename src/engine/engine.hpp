@@ -73,6 +73,10 @@ class Engine {
   void requestExit() { _isExiting = true; }
   [[nodiscard]] bool isExiting() const { return _isExiting; }
 
+  /// A file of the documents folder. Where there is no such folder, both fail.
+  [[nodiscard]] std::optional<std::string> readDocument(std::string_view name) const;
+  [[nodiscard]] bool replaceDocument(std::string_view name, std::string_view bytes) const;
+
   void print(const std::string& line) const;
   [[nodiscard]] const EngineSettings& settings() const { return _settings; }
 

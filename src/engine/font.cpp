@@ -13,8 +13,12 @@ namespace {
 
 constexpr int measuringSize = 200;
 constexpr double lineHeight = 1.1;
-constexpr SDL_Color white{255, 255, 255, 255};
-constexpr SDL_Color edgeColor{30, 18, 26, 255};
+
+SDL_Color edgeColorFor(Color letters) {
+  const bool isLight = std::max({letters.red, letters.green, letters.blue}) > 200 ||
+                       std::min({letters.red, letters.green, letters.blue}) > 100;
+  return isLight ? SDL_Color{30, 18, 26, 255} : SDL_Color{255, 244, 222, 170};
+}
 
 }  // namespace
 
@@ -61,18 +65,19 @@ Size Font::measure(const std::string& text, double size) const {
   return {width * size / measuringSize, size * lineHeight};
 }
 
-Font::Lettering Font::render(const std::string& text, int pixelSize, bool hasEdge) const {
+Font::Lettering Font::render(const std::string& text, int pixelSize, Color color) const {
   _faces->forgetOldSizes();
   TTF_Font* face = _faces->at(pixelSize);
   int digitHeight = 0;
   TTF_GlyphMetrics(face, '8', nullptr, nullptr, nullptr, &digitHeight, nullptr);
   const double middle = TTF_FontAscent(face) - digitHeight / 2.0;
-  Surface letters(checked(TTF_RenderUTF8_Blended(face, text.c_str(), white), "draw a text"));
-  if (!hasEdge) return {std::move(letters), middle};
+  const auto draw = [&](TTF_Font* font, SDL_Color ink) {
+    return Surface(checked(TTF_RenderUTF8_Blended(font, text.c_str(), ink), "draw a text"));
+  };
+  const Surface letters = draw(face, {color.red, color.green, color.blue, 255});
 
   const int edge = std::max(1, (pixelSize + 8) / 16);
-  Surface edged(checked(
-      TTF_RenderUTF8_Blended(_faces->at(pixelSize, edge), text.c_str(), edgeColor), "draw a text"));
+  Surface edged = draw(_faces->at(pixelSize, edge), edgeColorFor(color));
   SDL_Rect inside{edge, edge, 0, 0};
   SDL_BlitSurface(letters.get(), nullptr, edged.get(), &inside);
   return {std::move(edged), middle + edge};

@@ -23,10 +23,13 @@ class Font {
   [[nodiscard]] Size measure(const std::string& text, double size) const;
 
   struct Lettering {
-    std::shared_ptr<SDL_Surface> pixels;  ///< White letters, with or without a dark edge.
-    double middle = 0;                    ///< The row that lies in the middle of the line's box.
+    std::shared_ptr<SDL_Surface> pixels;
+    double middle = 0;  ///< The row that lies in the middle of the line's box.
   };
-  [[nodiscard]] Lettering render(const std::string& text, int pixelSize, bool hasEdge) const;
+
+  /// Light letters get a thin dark edge and dark ones a pale edge, so that both read on any
+  /// scenery.
+  [[nodiscard]] Lettering render(const std::string& text, int pixelSize, Color color) const;
 
  private:
   struct Faces;

@@ -1,7 +1,7 @@
 #include "engine/input.hpp"
 
+#include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace tumbra {
 namespace {
@@ -11,7 +11,8 @@ constexpr std::int64_t actionKeyFinger = std::numeric_limits<std::int64_t>::min(
 /// Adds the visible objects under `group` that pass `test`, topmost first.
 void gather(Object& group, const auto& test, std::vector<Handle<>>& found) {
   if (!group.isVisible) return;
-  for (const auto& member : group.members() | std::views::reverse) gather(*member, test, found);
+  std::for_each(group.members().rbegin(), group.members().rend(),
+                [&](const auto& member) { gather(*member, test, found); });
   if (test(group)) found.emplace_back(group);
 }
 
@@ -20,7 +21,7 @@ void gather(Object& group, const auto& test, std::vector<Handle<>>& found) {
 void Input::touch(Touch touch) {
   if (const auto claim = _claims.find(touch.finger); claim != _claims.end()) {
     if (touch.phase == Phase::moved) return;
-    _claims.extract(claim).mapped()->fingerUp();
+    _claims.extract(claim).mapped()->fingerUp(touch.at);
     if (touch.phase == Phase::ended) return;
   }
 

@@ -12,7 +12,7 @@ namespace tumbra {
 class Input {
  public:
   /// While `overlay` has members, they alone take new fingers.
-  Input(Handle<> screen, Handle<> overlay) : _screen(screen), _overlay(overlay) {}
+  Input(Object& screen, Object& overlay) : _screen(screen), _overlay(overlay) {}
 
   void touch(Touch touch);
 

@@ -16,6 +16,7 @@ Pose Pose::around(const Pose& member) const {
 }
 
 void Object::jumpTo(Point place) {
+  if (!_wasVisible) _lastPose.reset();  // Nobody saw it at its old place.
   _jump = _jump + (place - position());
   moveTo(place);
 }

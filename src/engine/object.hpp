@@ -144,7 +144,8 @@ class Object : public Pose, public Mortal, public std::enable_shared_from_this<O
 
   Object* _group = nullptr;
   std::vector<std::shared_ptr<Object>> _members;
-  std::optional<Pose> _lastPose;            ///< Before the last tick; none if it came since.
+  std::optional<Pose> _lastPose;  ///< Before the last tick; none if it came since.
+  bool _wasVisible = false;
   Point _jump;                              ///< How much of the move since then was a jump.
   std::array<std::uint64_t, 6> _drivers{};  ///< For each part of the pose, its latest transition.
 };

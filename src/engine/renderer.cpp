@@ -9,10 +9,6 @@ std::uint8_t opacityOf(const DrawItem& item) {
   return static_cast<std::uint8_t>(std::lround(std::min(item.pose.alpha, 1.0) * item.color.alpha));
 }
 
-bool isLight(Color color) {
-  return 0.3 * color.red + 0.6 * color.green + 0.1 * color.blue > 140 || color.red > 240;
-}
-
 Rect intersection(Rect a, Rect b) {
   const double x = std::max(a.x, b.x);
   const double y = std::max(a.y, b.y);
@@ -23,7 +19,9 @@ Rect intersection(Rect a, Rect b) {
 }  // namespace
 
 void Renderer::draw(const DrawList& list, std::span<const PictureRef> wanted) {
+  const SDL_Point before = _output;
   SDL_GetRendererOutputSize(_renderer, &_output.x, &_output.y);
+  if (_output.x != before.x || _output.y != before.y) _captures.clear();
   _zoom = _output.y / _content.height;
   std::erase_if(_captures, [](const auto& entry) { return entry.first.expired(); });
   _textures.sweep();
@@ -115,7 +113,7 @@ Renderer::Quad Renderer::prepare(const DrawItem& item, const Text& text) {
   const double scale = std::abs(item.pose.yScale);
   const double pixelsPerUnit = _zoom * (scale > 1 ? std::ceil(scale) : scale);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
-  const Textures::Line& line = _textures.line(text, pixelSize, isLight(item.color));
+  const Textures::Line& line = _textures.line(text, pixelSize, item.color);
   const Point middle = item.bounds.centre();
   const Size size{line.size.width / pixelsPerUnit, line.size.height / pixelsPerUnit};
   return {
@@ -156,7 +154,8 @@ void Renderer::paintTexture(const Quad& quad) const {
   const bool hidesWhatIsBehind = quad.isOpaque && opacity == 255 && pose.rotation == 0;
   SDL_SetTextureBlendMode(quad.texture,
                           hidesWhatIsBehind ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(quad.texture, item.color.red, item.color.green, item.color.blue);
+  const Color tint = std::holds_alternative<Text>(item.content) ? Color{} : item.color;
+  SDL_SetTextureColorMod(quad.texture, tint.red, tint.green, tint.blue);
   SDL_SetTextureAlphaMod(quad.texture, opacity);
   SDL_RenderCopyExF(_renderer, quad.texture, quad.source ? &*quad.source : nullptr, &area,
                     pose.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));

@@ -1,14 +1,12 @@
 #include "engine/scope.hpp"
 
-#include <ranges>
 #include <utility>
 
 namespace tumbra {
 
 void Scope::clear() {
-  const auto owned = std::exchange(_owned, {});
-  for (const auto& entry : owned | std::views::reverse) {
-    if (const auto mortal = entry.lock()) mortal->remove();
+  for (auto owned = std::exchange(_owned, {}); !owned.empty(); owned.pop_back()) {
+    if (const auto mortal = owned.back().lock()) mortal->remove();
   }
   _pictures.clear();
 }
@@ -23,8 +21,8 @@ Ticket Scope::own(const std::shared_ptr<Mortal>& mortal) {
   return Ticket(mortal);
 }
 
-void Scope::place(Object& object, Object& group, Look look, const Placement& placement) {
-  object.look = std::move(look);
+void Scope::place(Object& object, Object& group, const Look& look, const Placement& placement) {
+  object.look = look;
   object.moveTo(placement.at);
   object.setScale(placement.scale);
   object.rotation = placement.rotation;
@@ -41,7 +39,7 @@ Handle<Button> Scope::addButton(Object& group, ButtonOptions options, const Plac
   button->handler = std::move(options.handler);
   button->restingLook = button->look;
   button->pressedLook = options.pressedImage.empty() ? button->look : image(options.pressedImage);
-  if (options.label) add(button, std::move(*options.label), {.at = button->bounds().centre()});
+  if (options.label) add(button, *options.label, {.at = button->bounds().centre()});
   return button;
 }
 

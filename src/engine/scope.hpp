@@ -41,9 +41,9 @@ class Scope {
 
   /// A new object at the front of `group`. A sprite starts playing.
   template <std::derived_from<Object> T = Object>
-  Handle<T> add(Object& group, Look look = Group{}, const Placement& placement = {}) {
+  Handle<T> add(Object& group, const Look& look = Group{}, const Placement& placement = {}) {
     const auto object = std::make_shared<T>();
-    place(*object, group, std::move(look), placement);
+    place(*object, group, look, placement);
     own(object);
     return *object;
   }
@@ -78,7 +78,7 @@ class Scope {
   }
 
  private:
-  static void place(Object& object, Object& group, Look look, const Placement& placement);
+  static void place(Object& object, Object& group, const Look& look, const Placement& placement);
   Ticket own(const std::shared_ptr<Mortal>& mortal);
 
   Engine& _engine;

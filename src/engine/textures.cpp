@@ -117,10 +117,10 @@ SDL_Texture* Textures::reduced(Sheet& sheet, std::size_t level) {
   return sheet.levels[level].get();
 }
 
-const Textures::Line& Textures::line(const Text& text, int pixelSize, bool hasEdge) {
-  Line& line = _lines[{text.font, pixelSize, hasEdge, text.string}];
+const Textures::Line& Textures::line(const Text& text, int pixelSize, Color color) {
+  Line& line = _lines[{text.font, pixelSize, color, text.string}];
   if (!line.texture) {
-    const auto [pixels, middle] = text.font->render(text.string, pixelSize, hasEdge);
+    const auto [pixels, middle] = text.font->render(text.string, pixelSize, color);
     line = {upload(*pixels), {1.0 * pixels->w, 1.0 * pixels->h}, middle};
   }
   line.isUsed = true;

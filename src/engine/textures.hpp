@@ -36,7 +36,7 @@ class Textures {
   /// The picture halved `level` times, which keeps a much reduced one from glittering.
   SDL_Texture* reduced(Sheet& sheet, std::size_t level);
 
-  const Line& line(const Text& text, int pixelSize, bool hasEdge);
+  const Line& line(const Text& text, int pixelSize, Color color);
 
   /// Frees the pictures that nobody holds, and the texts not asked for since the last sweep.
   void sweep();
@@ -49,7 +49,7 @@ class Textures {
 
   SDL_Renderer* _renderer;
   std::map<std::weak_ptr<const Picture>, Sheet, std::owner_less<>> _sheets;
-  std::map<std::tuple<const Font*, int, bool, std::string>, Line> _lines;
+  std::map<std::tuple<const Font*, int, Color, std::string>, Line> _lines;
 };
 
 }  // namespace tumbra

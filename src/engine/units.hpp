@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 #include <numbers>
 
@@ -52,7 +53,7 @@ struct Color {
   std::uint8_t blue = 255;
   std::uint8_t alpha = 255;
 
-  bool operator==(const Color&) const = default;
+  auto operator<=>(const Color&) const = default;
 };
 
 constexpr double toRadians(double degrees) {

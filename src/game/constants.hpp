@@ -12,6 +12,7 @@ constexpr double screenWidth = screenSize.width;
 constexpr double screenHeight = screenSize.height;
 constexpr Point screenCentre{screenWidth / 2, screenHeight / 2};
 constexpr double baseline = screenHeight - 30;  ///< The ground line that scenery is placed by.
+constexpr double groundTop = baseline - 28;     ///< What bodies rest on, in a running stage.
 
 constexpr double spriteScale = 0.5;  ///< Of the hero, items and buttons.
 constexpr double globScale = 0.7;    ///< Of the special stages' objects.

@@ -14,7 +14,7 @@ struct Name : std::string_view {
   constexpr Name(const char* name = "nullIm.png")  // NOLINT(google-explicit-constructor)
       : std::string_view(name) {}
 
-  [[nodiscard]] constexpr bool isNull() const { return *this == Name(); }
+  [[nodiscard]] constexpr bool isNull() const { return compare(Name()) == 0; }
 };
 
 constexpr Name nullIm;

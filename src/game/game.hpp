@@ -31,14 +31,14 @@ struct HeroState {
   bool isKurt = true;
   double dudeHealth = 100;
   double maxHealth = 100;
-  double score = 0;                  ///< The damage dealt, which is also the XP.
-  double xpLow = 0;                  ///< The score at which the hero's level began...
-  double xpHigh = 10 * std::exp(3);  ///< ...and at which the next one does.
+  double score = 0;   ///< The damage dealt, which is also the XP.
+  double xpLow = 0;   ///< The score at which the hero's level began...
+  double xpHigh = 1;  ///< ...and at which the next one does.
   double shotPowerFactor = 1;
   double enemyHealthFactor = 1;  ///< Grows with the stage that was last won.
 };
 
-/// What the shop's upgrades change.
+/// What the shop's upgrades change. The start-up screen sets it from their levels.
 struct Tuning {
   Millis magnetDuration = 10000ms;
   Millis enemyStopShootingDuration = 2000ms;
@@ -79,6 +79,8 @@ struct MenuFlags {
 
   bool operator==(const MenuFlags&) const = default;
 };
+
+constexpr MenuFlags noMenu{.isStartupMenuActive = false};
 
 /// What one special stage leaves to the next.
 struct SpecialState {

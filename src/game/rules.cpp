@@ -40,7 +40,7 @@ void killAllEnemies(Game& game) {
 }
 
 bool isNoMenuActive(const Game& game) {
-  return game.menus == MenuFlags{.isStartupMenuActive = false};
+  return game.menus == noMenu;
 }
 
 Millis takeFrameStep(Game& game) {

@@ -15,7 +15,7 @@ void displayPoints(Game& game, Point at, double amount);
 /// Turns the health left to every enemy and obstacle into score. They die on the next frame.
 void killAllEnemies(Game& game);
 
-/// The gate of a stage's buttons, and of the comic strips' button.
+/// The gate of a stage's buttons.
 bool isNoMenuActive(const Game& game);
 
 /// The time since a scrolling listener last asked, which is what the world moves by.

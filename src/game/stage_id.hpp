@@ -11,7 +11,7 @@ struct StageId {
   int level = 1;
   int stage = 1;
 
-  auto operator<=>(const StageId&) const = default;  // NOLINT(modernize-use-nullptr)
+  auto operator<=>(const StageId&) const = default;
 };
 
 constexpr int levelCount = 5;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/files.hpp"
 #include "game/text.hpp"
 
 namespace tumbra {
@@ -75,7 +74,7 @@ std::optional<double> parseValue(std::string_view text, std::size_t line) {
 
 /// Lays the file's lines over `record`; false if the file cannot be read.
 bool readInto(Record& record, Game& game, const char* name) {
-  const auto bytes = readFile(game.engine.settings().documents / name);
+  const auto bytes = game.engine.readDocument(name);
   if (!bytes) return false;
   const auto lines = splitAt(*bytes, '\n');
   for (std::size_t line = 0; line < std::min<std::size_t>(lines.size(), lineCount); ++line) {
@@ -104,15 +103,13 @@ std::string statsRecord(const Progress& progress) {
 }
 
 bool writeStats(Game& game) {
-  const std::filesystem::path& documents = game.engine.settings().documents;
-  game.lastSavedStats = statsRecord(game.progress);
-  if (!replaceFile(documents / "stats", game.lastSavedStats)) {
+  const std::string record = statsRecord(game.progress);
+  if (!game.engine.replaceDocument("stats", record)) {
     game.engine.print("Player status file does not exists.");
     return false;
   }
-  if (!replaceFile(documents / "statsBackup", game.lastSavedStats)) {
-    game.engine.print("Backup failed.");
-  }
+  game.lastSavedStats = record;
+  if (!game.engine.replaceDocument("statsBackup", record)) game.engine.print("Backup failed.");
   return true;
 }
 

@@ -35,9 +35,9 @@ void fillBar(Object& bar, double share) {
 
 void createHud(Game& game) {
   Object& layer = game.layers.frontGroup;
-  const auto add = [&](Look look, Placement placement) {
+  const auto add = [&](const Look& look, Placement placement) {
     placement.isVisible = false;
-    return game.app.add(layer, std::move(look), placement);
+    return game.app.add(layer, look, placement);
   };
   const auto bar = [&](Point corner, Color color) {
     return add(Shape{barSize, 4}, {.at = corner, .anchor = anchor::topLeft, .color = color});

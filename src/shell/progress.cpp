@@ -48,11 +48,23 @@ void updateHeroLevel(Game& game) {
   hero.xpHigh = xpOfLevel(level + 1);
 }
 
+/// The first end behind the pause box is the one that counts, whatever happens until resume.
+void holdEndBack(Scene& scene) {
+  const Game& game = scene.game;
+  if (!scene.heldEnd && (game.flags.isStageFinished || game.hero.dudeHealth < 0)) {
+    scene.heldEnd = {game.flags.isStageFinished, game.hero.dudeHealth};
+  }
+}
+
 /// When the finish and a death come in one frame, the stage is unlocked but shown as lost.
 void endStageIfDue(Scene& scene) {
   Game& game = scene.game;
   StageFlags& flags = game.flags;
-  if (std::exchange(flags.isStageFinished, false)) {
+  if (const auto held = std::exchange(scene.heldEnd, std::nullopt)) {
+    flags.isStageFinished = held->isStageFinished;
+    game.hero.dudeHealth = held->dudeHealth;
+  }
+  if (!flags.isGameCompleted && std::exchange(flags.isStageFinished, false)) {
     game.sounds.play(flags.isDudeDead ? game.sounds.cry : game.sounds.cheering);
     if (!flags.isDudeDead) {
       game.hero.enemyHealthFactor = enemyHealthFactorAfter(game.progress.current);
@@ -101,8 +113,8 @@ void updateProgress(Scene& scene) {
   progress.bestScore = std::max(progress.bestScore, game.hero.score);
   progress.highest = std::max(progress.highest, progress.current);
 
-  // A shot still in flight must not change an outcome, nor end a stage behind the pause box.
-  if (game.flags.isStageInPlay && !game.flags.isGamePaused) endStageIfDue(scene);
+  // Under the summary, a shot that is still in flight must not change the outcome.
+  if (game.flags.isStageInPlay) (game.flags.isGamePaused ? holdEndBack : endStageIfDue)(scene);
   updateLowHealthOverlay(scene);
 
   if (game.now() > autosaveInterval && statsRecord(progress) != game.lastSavedStats) {

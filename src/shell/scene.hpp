@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/game.hpp"
 #include "menus/menus.hpp"
@@ -30,7 +31,14 @@ struct Scene {
   double oldScore = 0;
   std::int64_t oldCoinCount = 0;
 
+  /// How a stage ended behind the pause box.
+  struct HeldEnd {
+    bool isStageFinished;
+    double dudeHealth;
+  };
+
   Millis pauseTime{};
+  std::optional<HeldEnd> heldEnd;
   bool isLowHealthShown = true;
 };
 

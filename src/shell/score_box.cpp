@@ -1,14 +1,13 @@
 #include "shell/score_box.hpp"
 
-#include "game/rules.hpp"
 #include "game/text.hpp"
 
 namespace tumbra {
 
 Rect showScoreBox(Scene& scene, const ScoreBoxStyle& style) {
   Game& game = scene.game;
-  const auto add = [&](Look look, const Placement& placement) {
-    return scene.box.add(game.engine.screen(), std::move(look), placement);
+  const auto add = [&](const Look& look, const Placement& placement) {
+    return scene.box.add(game.engine.screen(), look, placement);
   };
   const auto number = [&](std::string text) {
     return game.engine.text(std::move(text), fontName, defaultFontSize);
@@ -31,11 +30,7 @@ Rect showScoreBox(Scene& scene, const ScoreBoxStyle& style) {
 }
 
 ButtonHandler stageButtonHandler(Scene& scene, void (*action)(Scene&)) {
-  return [&scene, action](const ButtonEvent& event) {
-    if (event.phase != ButtonPhase::press || !isNoMenuActive(scene.game)) return;
-    scene.game.sounds.play(scene.game.sounds.menuSelect);
-    action(scene);
-  };
+  return gatedHandler(scene.game, nullptr, [&scene, action](const std::string&) { action(scene); });
 }
 
 Handle<Button> addBoxButton(Scene& scene, const char* image, const char* id,

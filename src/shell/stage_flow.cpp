@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "animation/preload.hpp"
+#include "combat/aiming.hpp"
 #include "shell/hud.hpp"
 #include "special/special_stage.hpp"
 #include "world/world.hpp"
@@ -37,6 +38,7 @@ void prepareStage(Scene& scene, StageId stage) {
   game.hero.dudeHealth = game.hero.maxHealth;
   game.clocks = {.timeStageStart = game.now(), .timeLastFrame = game.now()};
   game.aim.timeLastShot = {};
+  dropAim(game.aim);
   game.flags = {.isStageInPlay = true,
                 .coinCanBeUsed = stage != alienBombBossStage && stage != disarmBossStage};
   game.hud.pauseBtn->isVisible = stage != disarmBossStage;
@@ -73,7 +75,7 @@ void main(Scene& scene) {
 
 void addStageListeners(Scene& scene) {
   scene.stage->addListeners(scene.stageListeners);
-  scene.game.aim.isAiming = false;
+  dropAim(scene.game.aim);
 }
 
 void removeStageListeners(Scene& scene) {
@@ -86,7 +88,8 @@ void clearStage(Scene& scene) {
   scene.box.clear();
   game.stage.clear();
   scene.stage.reset();
-  game.flags = {};  // With them goes an end that a pause was holding back.
+  scene.heldEnd.reset();
+  game.flags = {};
 
   // These outlive the stage, and only its timers would have hidden them.
   const Preloaded& sprites = game.preloaded;

@@ -83,9 +83,20 @@ void addOverlay(Game& game, Name image, std::optional<double> y = {}) {
                  {.at = {0, y.value_or(0)}, .anchor = y ? anchor::left : anchor::topLeft});
 }
 
-void leapfrog(Object& behind, const Object& ahead) {
+/// With room to spare for the move of one tick.
+bool spansScreen(const Object& copy) {
+  constexpr double room = 20;
+  const double half = copy.width() / 2;
+  return copy.x - half < -room && copy.x + half > screenWidth + room;
+}
+
+/// Says whether `behind` had to jump.
+bool leapfrog(Object& behind, const Object& ahead) {
   const double half = ahead.width() / 2;
-  if (ahead.x - half < 0) behind.jumpTo({ahead.x + half, behind.y});
+  const bool isThere = std::abs(ahead.x + half - behind.x) < 1;
+  if (ahead.x - half >= 0 || isThere) return false;
+  behind.jumpTo({ahead.x + half, behind.y});
+  return true;
 }
 
 }  // namespace
@@ -93,8 +104,11 @@ void leapfrog(Object& behind, const Object& ahead) {
 void ScrollingPair::scroll(double milliseconds) const {
   first->x -= speed * milliseconds;
   second->x -= speed * milliseconds;
-  leapfrog(first, second);
-  leapfrog(second, first);
+  bool hasJumped = leapfrog(first, second);
+  hasJumped = leapfrog(second, first) || hasJumped;
+  // Most of the time one copy does it all, and drawing the other over it would only cost time.
+  first->isVisible = hasJumped || !spansScreen(second);
+  second->isVisible = hasJumped || !spansScreen(first);
 }
 
 ScrollingPair createScrollingPair(Game& game, Name image, double speed, double y, Point point) {

@@ -1,5 +1,6 @@
 #include "world/scroller.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "combat/hero.hpp"
@@ -30,7 +31,7 @@ void keepHeroInBounds(Combat& combat) {
   Dude& dude = combat.dude;
   if (dude.x < combat.dudeInit.x - 40) dude.jumpTo({combat.dudeInit.x, 0});
   dude.y = std::max(dude.y, -30.0);
-  if (dude.y > lowestUpright) startRoll(combat);
+  if (dude.y > 230) startRoll(combat);  // Sunk into the ground, as after a hard landing.
 }
 
 /// Moves a group's members left. One goes when its centre is `widths` of it beyond the edge.
@@ -68,15 +69,12 @@ void scrollWorld(World& world) {
 
 void driftFlyers(Game& game, double heroX) {
   constexpr Point lift{0, -0.1503};  // Just holds a body of 30 by 30 against gravity.
-  constexpr Millis hopTime = 300ms;
   Random& random = game.engine.random;
   for (const Handle<Enemy>& flyer : game.layers.airEnemyGroup->each<Enemy>()) {
     flyer->body.applyForce(lift);
     flyer->body.setLinearVelocity({flyer->speed * random(-300, 300), 0});
     if (takeTurn(game, flyer->timeLastMove, hopTime, 0ms)) {
-      game.stage.transition(flyer, {.time = hopTime,
-                                    .x = flyer->x + flyer->speed * random(-300, 250),
-                                    .y = flyer->y + flyer->speed * random(-150, 150)});
+      hop(game, flyer, {flyer->speed * random(-300, 250), flyer->speed * random(-150, 150)});
     }
     if (flyer->x < heroX + 70 || flyer->x > screenWidth) {
       flyer->timeLastMove = game.now();
@@ -85,6 +83,11 @@ void driftFlyers(Game& game, double heroX) {
     keepOnScreen(flyer);
     if (flyer->x < 0 || flyer->isDead) flyer->remove();
   }
+}
+
+void hop(Game& game, Object& flyer, Point by) {
+  const double y = std::clamp(flyer.y + by.y, 0.0, groundTop);
+  game.stage.transition(flyer, {.time = hopTime, .x = flyer.x + by.x, .y = y});
 }
 
 void keepOnScreen(Object& flyer) {

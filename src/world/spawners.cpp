@@ -18,8 +18,8 @@ const LayoutEntry* takeDue(const World& world, Timeline& timeline, const Stream&
 }
 
 template <class T>
-Handle<T> release(Game& game, Object& group, Look look, Point at, Type type, double speed) {
-  const Handle<T> actor = game.stage.add<T>(group, std::move(look), {.at = at});
+Handle<T> release(Game& game, Object& group, const Look& look, Point at, Type type, double speed) {
+  const Handle<T> actor = game.stage.add<T>(group, look, {.at = at});
   actor->type = type;
   actor->speed = speed;
   return actor;
@@ -30,7 +30,6 @@ void watchHero(World& world) {
   if (combat.dude->x < combat.dudeInit.x) {
     world.game.stage.after(200ms, [&combat] { returnDudeToStart(combat); });
   }
-  if (combat.dude->y > lowestUpright) startRoll(combat);
   if (world.timelines.buttonAction.takeDue(buttonActionSeq, world.game.stageTime(),
                                            std::identity())) {
     combat.isJumpMode = !combat.isJumpMode;
@@ -94,7 +93,7 @@ void spawnZeroGrounds(World& world) {
     return;
   }
   const auto bomb = release<Shot>(game, group, image, at, Type::bulletBomb, speed);
-  bomb->power = 5;
+  bomb->power = bombPower;
   bomb->onCollision = collisionHandler(world.combat);
   throwAcross(game, bomb, {.side = 30, .force = 300, .spin = 20});
 }

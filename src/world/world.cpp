@@ -18,7 +18,7 @@ void createForeground(World& world, const ForegroundRow& row) {
   Game& game = world.game;
   Scope& stage = game.stage;
   world.background.ground = createScrollingPair(game, row.ground, worldSpeed, screenHeight - 40);
-  createGround(game, {0, baseline - 28});
+  createGround(game, {0, groundTop});
 
   const bool isOasis = game.progress.current == StageId{1, 3};
   const auto close = [&](Name image, double oasisLift) {
@@ -51,6 +51,14 @@ void createNoPhyFGTemplates(World& world, const NoPhyFGRow& row) {
                          std::bind_front(&Scope::image, &world.game.stage));
 }
 
+bool isFilled(const auto& /*row*/) {
+  return true;
+}
+
+bool isFilled(const EnemyTemplate& row) {
+  return row.look.has_value();
+}
+
 }  // namespace
 
 World::World(Game& playedIn) : game(playedIn), combat{playedIn} {
@@ -75,21 +83,20 @@ World::World(Game& playedIn) : game(playedIn), combat{playedIn} {
 }
 
 void World::setLayout(Layout newLayout, const FaultReport& report) {
-  const auto keep = [&](Stream& stream, const auto& hasTemplate) {
+  const auto keep = [&](Stream& stream, const auto& templates) {
     std::erase_if(stream.entries, [&](const LayoutEntry& entry) {
-      if (hasTemplate(entry.code)) return false;
+      if (templates.has(entry.code) && isFilled(templates.row(entry.code))) return false;
       report(stream.line, entry.number, "this stream has no object " + std::to_string(entry.code));
       return true;
     });
   };
   layout = std::move(newLayout);
-  keep(layout.platforms, combat.platforms.has);
-  keep(layout.obstacles, obstacles.has);
-  keep(layout.collectables, combat.collectables.has);
-  keep(layout.enemies,
-       [&](int code) { return combat.enemy.has(code) && combat.enemy.row(code).look; });
-  keep(layout.noPhyFGs, noPhyFGs.has);
-  keep(layout.zeroGrounds, zeroGrounds.has);
+  keep(layout.platforms, combat.platforms);
+  keep(layout.obstacles, obstacles);
+  keep(layout.collectables, combat.collectables);
+  keep(layout.enemies, combat.enemy);
+  keep(layout.noPhyFGs, noPhyFGs);
+  keep(layout.zeroGrounds, zeroGrounds);
 }
 
 void World::addListeners(Scope& listeners) {

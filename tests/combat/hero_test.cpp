@@ -51,6 +51,24 @@ TEST(HeroTest, TheJumpButtonComesBackAfterTheMomentOfRollMode) {
   EXPECT_LT(combat.dude->y, 180);
 }
 
+TEST(HeroTest, AJumpOutOfTheOpeningRollGivesNoFootingInTheAir) {
+  Phone phone({1, 1});
+  phone.wait(300ms);
+  phone.press("jump");
+  phone.wait(300ms);
+  phone.press("jump");
+  phone.wait(600ms);
+  EXPECT_NEAR(phone.stage<World>().combat.dude->y, 160, 20);
+}
+
+TEST(HeroTest, TheGunStartsAStageLevelWhereverTheLastOneLeftIt) {
+  RunningStage phone;
+  phone.touch(Phase::began, {200, 10});
+  retryStage(phone.scene());
+  phone.wait(1s);
+  EXPECT_EQ(phone.stage<World>().combat.weapon->rotation, weaponRestAngle);
+}
+
 TEST(HeroTest, HopsOntoAStepByItselfAndRunsUnderAHighPlatform) {
   for (const auto& [platformY, heroY] : {std::pair(226.7, 186.2), std::pair(184.0, 226.6)}) {
     RunningStage phone;

@@ -84,7 +84,10 @@ TEST_F(InputTest, AnAlertTakesEveryNewTouchAndTellsWhichButtonClosedIt) {
   };
   engine.showAlert(alert);
   tap({30, 290});
-  tap(centreOf(engine.overlay().each().front()->each<Button>().back()));
+  const auto buttons = engine.overlay().each().front()->each<Button>();
+  engine.touch({Phase::began, centreOf(buttons.front())});
+  engine.touch({Phase::ended, {0, 0}});  // A finger that slides off takes its choice back.
+  tap(centreOf(buttons.back()));
   engine.showAlert(alert);
   engine.key({Key::back, true});
   EXPECT_THAT(answers, ElementsAre(2, 0));

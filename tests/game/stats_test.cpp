@@ -130,6 +130,14 @@ TEST_F(StatsTest, AWriteThatFailsHalfWayLosesNothing) {
   EXPECT_EQ(file("stats"), veteran);
   EXPECT_EQ(file("statsBackup"), veteran);
   EXPECT_EQ(phone.game().progress.coinCount, 999);
+  phone.wait(16s);
+  EXPECT_EQ(file("stats"), with(veteran, 7, "999  "));
+}
+
+TEST_F(StatsTest, WithoutADocumentsFolderTheWorkingDirectoryIsLeftAlone) {
+  Engine engine(engineSettings({}, 1));
+  Game game(engine);
+  EXPECT_FALSE(writeStats(game));
 }
 
 }  // namespace

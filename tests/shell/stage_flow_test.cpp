@@ -1,6 +1,7 @@
 #include "shell/stage_flow.hpp"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "combat/collectables.hpp"
 #include "support/running_stage.hpp"
@@ -65,6 +66,7 @@ TEST(PauseTest, AnEndDuringAPauseWaitsForResumeAndIsDroppedByMenu) {
     phone.game().hero.dudeHealth = -1;
     phone.wait(1s);
     EXPECT_FALSE(phone.hasLost());
+    phone.game().hero.dudeHealth = 24;  // A health pick-up comes too late.
     phone.press(id);
     phone.wait(1s);
     EXPECT_EQ(phone.hasLost(), id == "resume");
@@ -112,6 +114,26 @@ TEST(TeardownTest, NoStageLeavesAnythingBehindOrAsksForAPictureDuringPlay) {
     }
     EXPECT_EQ(game.stage.pictures().size(), pictures);
     EXPECT_EQ(remainder(), empty);
+  }
+}
+
+TEST(TeardownTest, AHundredRetriesHoldNoMoreThanOne) {
+  for (const StageId stage : {StageId{2, 3}, scorpionBossStage, disarmBossStage}) {
+    Phone phone(stage);
+    const auto holdingsAfterRetry = [&] {
+      phone.wait(4s);
+      phone.game().hero.dudeHealth = -1;
+      phone.wait(4s);  // For the last shots and their floating numbers.
+      phone.press("retry");
+      phone.console.clear();
+      phone.heard = {};
+      return std::pair(phone.engine().census(), static_cast<double>(mallinfo2().uordblks));
+    };
+    const auto [census, bytes] = holdingsAfterRetry();
+    for (int retry = 2; retry < 100; ++retry) holdingsAfterRetry();
+    const auto [lastCensus, lastBytes] = holdingsAfterRetry();
+    EXPECT_EQ(lastCensus, census);
+    EXPECT_NEAR(lastBytes, bytes, 64 << 10) << "beyond what the allocator keeps for reuse";
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <ranges>
 
 #include "game/stats.hpp"
 #include "shell/stage_flow.hpp"
@@ -32,11 +31,12 @@ class Ear : public Speaker {
 
 Button* findButton(Object& group, std::string_view id) {
   if (!group.isVisible) return nullptr;
-  for (const auto& member : group.members() | std::views::reverse) {
-    if (Button* found = findButton(*member, id)) return found;
+  auto* topmost = group.as<Button>();
+  if (topmost != nullptr && topmost->id != id) topmost = nullptr;
+  for (const auto& member : group.members()) {
+    if (Button* found = findButton(*member, id)) topmost = found;
   }
-  auto* button = group.as<Button>();
-  return button != nullptr && button->id == id ? button : nullptr;
+  return topmost;
 }
 
 Launch reaching(StageId stage, Launch launch) {
@@ -71,6 +71,11 @@ void Phone::relaunch() {
   settings.console = [this](const std::string& line) { console.push_back(line); };
   _scene.emplace(_engine.emplace(std::move(settings), std::make_unique<Ear>(heard)));
   if (!_launch.isKurt) press("character");
+}
+
+void Phone::tick() {
+  _engine->tick();
+  if (afterTick) afterTick();
 }
 
 void Phone::wait(Millis time) {

@@ -49,7 +49,7 @@ class Phone {
     return dynamic_cast<T&>(*_scene->stage);
   }
 
-  void tick() { _engine->tick(); }
+  void tick();
   void wait(Millis time);
 
   /// Ticks until `condition` holds; false if `limit` passes first.
@@ -79,6 +79,7 @@ class Phone {
   TemporaryDirectory documents;
   std::vector<std::string> console;
   Heard heard;
+  std::function<void()> afterTick;
 
  private:
   Launch _launch;

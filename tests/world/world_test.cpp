@@ -6,18 +6,20 @@ namespace tumbra {
 namespace {
 
 TEST(WorldTest, AScrollingPairCoversTheScreenAtEveryMomentBetweenTicks) {
-  Phone phone({1, 1});
-  const ScrollingPair& ground = phone.stage<World>().background.ground;
-  phone.stage<World>().layout = {};
-  for (int tick = 0; tick < 600; ++tick) {
-    phone.tick();
-    for (const double blend : {0.0, 0.5, 0.99, 1.0}) {
-      const double a = ground.first->blendedPose(blend).x;
-      const double b = ground.second->blendedPose(blend).x;
-      const double half = ground.first->width() / 2;
-      ASSERT_LE(std::min(a, b) - half, 0) << tick;
-      ASSERT_GE(std::max(a, b) + half, screenWidth) << tick;
-      ASSERT_NEAR(std::remainder(a - b, half), 0, 1e-6) << tick;
+  Phone phone;
+  for (const Name image : {"egyptForeground3.png", "L5S1BG.png"}) {  // One of each width.
+    const ScrollingPair pair = createScrollingPair(phone.game(), image, 0.2, 0);
+    const double half = pair.first->width() / 2;
+    for (int tick = 0; tick < 600; ++tick) {
+      phone.tick();
+      pair.scroll(33);
+      for (const double blend : {0.0, 0.5, 0.99, 1.0}) {
+        const double a = (pair.first->isVisible ? pair.first : pair.second)->blendedPose(blend).x;
+        const double b = (pair.second->isVisible ? pair.second : pair.first)->blendedPose(blend).x;
+        ASSERT_LE(std::min(a, b) - half, 0) << tick;
+        ASSERT_GE(std::max(a, b) + half, screenWidth) << tick;
+        ASSERT_NEAR(std::remainder(a - b, half), 0, 1e-6) << tick;
+      }
     }
   }
 }
@@ -51,6 +53,17 @@ TEST(WorldTest, AFlyerFromBeyondTheEdgeComesInAndHovers) {
   phone.wait(3s);
   EXPECT_NEAR(fly->x, 400, 100);
   EXPECT_NEAR(fly->y, 100, 70);
+}
+
+TEST(WorldTest, AFlyerDoesNotWanderOffTheTopOrIntoTheGround) {
+  RunningStage phone;
+  for (const double y : {5, 245}) {
+    const Handle<> fly = phone.releaseEnemy(3, {470, y});
+    for (int tick = 0; tick < 600 && fly->x > 200; ++tick, phone.tick()) {
+      phone.game().hero.dudeHealth = 100;
+      ASSERT_NEAR(fly->y, 131, 135);
+    }
+  }
 }
 
 TEST(WorldTest, AHeroWhoIsPushedBackComesHomeExactly) {

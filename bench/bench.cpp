@@ -1,0 +1,171 @@
+// What docs/speed.md reports. The benchmarks whose names begin with "Window" need a display.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <numeric>
+#include <sstream>
+
+#include "engine/window.hpp"
+#include "playthrough/arrival.hpp"
+#include "playthrough/campaign.hpp"
+#include "support/running_stage.hpp"
+
+namespace tumbra {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+Seconds timed(const auto& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::steady_clock::now() - start;
+}
+
+/// Reports the mean of `times` as the benchmark's time, and beside it the slowest.
+void report(benchmark::State& state, std::vector<Seconds> times) {
+  std::ranges::sort(times);
+  state.SetIterationTime(std::reduce(times.begin(), times.end()) / (times.size() * 1.0s));
+  state.counters["p99_ms"] = times[times.size() * 99 / 100] / 1.0ms;
+  state.counters["worst_ms"] = times.back() / 1.0ms;
+}
+
+Window openWindow() {
+  return {config::title, config::windowWidth, config::windowHeight, config::landscape};
+}
+
+/// The ticks of a stage's last 20 s. Nobody shoots and nobody dies, so the screen fills up.
+void lastTicks(benchmark::State& state, StageId stage) {
+  while (state.KeepRunning()) {
+    const auto phone = arriveAt(stage);
+    Game& game = phone->game();
+    std::vector<Seconds> times;
+    while (game.stageTime() < 120s) {
+      game.hero.dudeHealth = game.hero.maxHealth;
+      const Seconds time = timed([&] { phone->tick(); });
+      if (game.stageTime() > 100s) times.push_back(time);
+    }
+    report(state, times);
+  }
+}
+
+/// A tick with many soldiers on the ground, to show how the cost grows.
+void crowdedTick(benchmark::State& state) {
+  RunningStage phone;
+  for (int i = 0; i < state.range(0); ++i) phone.releaseEnemy(1, {200.0 + 30 * i, 226})->speed = 0;
+  while (state.KeepRunning()) phone.tick();
+  state.SetComplexityN(state.range(0));
+}
+
+/// Two frames of every second of a stage, as the good player plays it.
+void frames(benchmark::State& state, StageId stage) {
+  while (state.KeepRunning()) {
+    const auto phone = arriveAt(stage);
+    Window window = openWindow();
+    window.draw(phone->engine());
+    std::vector<Seconds> times;
+    phone->afterTick = [&] {
+      if (phone->game().stageTime() % 500ms != 0ms || !phone->game().flags.isStageInPlay) return;
+      times.push_back(timed([&] { window.draw(phone->engine(), 0.5); }));
+    };
+    Player(*phone, Style::good, 1).playStage();
+    report(state, times);
+  }
+}
+
+/// From the press of Retry to the stage's first frame, with all its pictures decoded anew.
+void start(benchmark::State& state, StageId stage) {
+  const auto phone = arriveAt(stage);
+  Window window = openWindow();
+  while (state.KeepRunning()) {
+    phone->game().hero.dudeHealth = -1;
+    phone->tick();
+    window.draw(phone->engine());
+    const Seconds time = timed([&] {
+      phone->press("retry");
+      phone->tick();
+      window.draw(phone->engine());
+    });
+    state.SetIterationTime(time.count());
+  }
+}
+
+/// A process of its own that opens the window and shows nothing, the splash, or a whole campaign.
+void runChild(std::string_view errand) {
+  Window window = openWindow();
+  if (errand == "empty") {
+    Engine engine({.content = screenSize});
+    return window.draw(engine);
+  }
+  if (errand == "splash") {
+    const TemporaryDirectory documents;
+    std::string fault;
+    Engine engine(engineSettings(documents.path(), 1), openSpeaker(fault));
+    Scene scene(engine);
+    return window.draw(engine);
+  }
+  Phone phone;
+  phone.afterTick = [&] {
+    const Millis gap = phone.game().flags.isStageInPlay ? 1000ms : 200ms;
+    if (phone.game().now() % gap == 0ms) window.draw(phone.engine());
+  };
+  Player player(phone, Style::good, 1);
+  std::ostringstream unread;
+  playCampaign(player, unread, unread);
+}
+
+void process(benchmark::State& state, std::string errand) {
+  std::string program = "/proc/self/exe";
+  std::string option = "--child";
+  const std::array<char*, 4> arguments{program.data(), option.data(), errand.data()};
+  while (state.KeepRunning()) {
+    pid_t child = 0;
+    int status = -1;
+    rusage usage{};
+    state.SetIterationTime(
+        timed([&] {
+          if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0) {
+            wait4(child, &status, 0, &usage);
+          }
+        }).count());
+    if (status != 0) return state.SkipWithError("the process failed");
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+  }
+}
+
+void add(const std::string& name, int iterations, auto run, auto argument) {
+  benchmark::RegisterBenchmark(name.c_str(), run, argument)
+      ->Iterations(iterations)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+}  // namespace tumbra
+
+int main(int argc, char** argv) {
+  using namespace tumbra;
+  if (argc == 3 && argv[1] == std::string_view("--child")) {
+    runChild(argv[2]);
+    return 0;
+  }
+  // First, as a child's peak memory starts from its parent's.
+  add("WindowProcess/empty", 10, process, "empty");
+  add("WindowProcess/splash", 10, process, "splash");
+  add("WindowProcess/campaign", 1, process, "campaign");
+  add("Tick/jetpack", 1, lastTicks, jetpackBossStage);
+  add("Tick/disarm", 1, lastTicks, disarmBossStage);
+  benchmark::RegisterBenchmark("Tick/crowd", crowdedTick)
+      ->RangeMultiplier(4)
+      ->Range(16, 1024)
+      ->Complexity()
+      ->Unit(benchmark::kMillisecond);
+  for (const StageId stage : playedStages()) add("WindowFrame/" + nameOf(stage), 1, frames, stage);
+  for (const StageId stage : playedStages()) add("WindowStart/" + nameOf(stage), 5, start, stage);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "combat/combat.hpp"
+#include "playthrough/sight.hpp"
+
+namespace tumbra {
+
+/// Whether a jump that is asked for now does better than none, and than one a little later: by
+/// the items that it reaches or avoids, and by what it clears that cannot be shot in time.
+bool isTimeToJump(const Combat& combat, const Sight& sight);
+
+}  // namespace tumbra
