@@ -149,6 +149,7 @@ void add(const std::string& name, int iterations, auto run, auto argument) {
 
 int main(int argc, char** argv) {
   using namespace tumbra;
+  setenv("SDL_RENDER_VSYNC", "0", 1);  // A frame's time is its work, not its wait for the display.
   if (argc == 3 && argv[1] == std::string_view("--child")) {
     runChild(argv[2]);
     return 0;

@@ -38,9 +38,11 @@ void spit(Game& game, Object& group, const ShotKind& kind, Point from, double y,
 }
 
 void throwAcross(Game& game, Object& object, const Arc& arc) {
-  game.engine.physics.addBody(
-      object,
-      {.shapes = {box(arc.side, arc.side)}, .density = 1, .bounce = 0.1, .filter = bulletFilter});
+  game.engine.physics.addBody(object, {.shapes = {box(arc.side, arc.side)},
+                                       .density = 1,
+                                       .bounce = 0.1,
+                                       .filter = bulletFilter,
+                                       .isSensor = arc.isSensor});
   object.body.applyForce({0, -arc.force});
   object.body.applyAngularImpulse(arc.spin);
   game.stage.transition(object, {.time = 1500ms, .x = arc.toX, .onComplete = removeObject});

@@ -38,6 +38,7 @@ struct Arc {
   double side = 20;  ///< Of its square body.
   double force = 150;
   double spin = 5;
+  bool isSensor = false;  ///< It passes through enemies, and does not bounce off them.
 };
 
 /// Gives `object` its body and throws it. It is removed when it has crossed.

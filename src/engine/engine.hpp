@@ -67,6 +67,7 @@ class Engine {
   [[nodiscard]] DrawList drawList(double blend = 1) const;
 
   /// Has the picture decoded before the next frame is drawn, and not only when it is first shown.
+  /// That frame frees the pixels of all pictures that were not asked for like this.
   void preload(const PictureRef& picture);
   [[nodiscard]] std::vector<PictureRef> takeWantedPictures();
 

@@ -25,7 +25,7 @@ void Renderer::draw(const DrawList& list, std::span<const PictureRef> wanted) {
   _zoom = _output.y / _content.height;
   std::erase_if(_captures, [](const auto& entry) { return entry.first.expired(); });
   _textures.sweep();
-  _textures.load(wanted);
+  if (!wanted.empty()) _textures.loadOnly(wanted);
   paint(list, nullptr);
 }
 

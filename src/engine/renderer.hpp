@@ -11,7 +11,7 @@ class Renderer {
   Renderer(SDL_Renderer* renderer, Size content)
       : _renderer(renderer), _content(content), _textures(renderer) {}
 
-  /// Decodes `wanted`, and what else `list` needs, and draws the list.
+  /// Draws the list. If any pictures are `wanted`, they first take the place of all decoded ones.
   void draw(const DrawList& list, std::span<const PictureRef> wanted);
 
  private:

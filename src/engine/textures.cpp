@@ -1,6 +1,9 @@
 #include "engine/textures.hpp"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <deque>
@@ -62,6 +65,14 @@ Decoded decode(const PictureRef& picture) {
 
 }  // namespace
 
+Textures::Textures(SDL_Renderer* renderer) : _renderer(renderer) {
+#ifdef __GLIBC__
+  // Pixels go straight back to the system. Left to itself, each decoding thread's heap would keep
+  // the room of the largest picture that it ever held.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 void Textures::load(std::span<const PictureRef> pictures) {
   std::vector<PictureRef> missing;
   for (const PictureRef& picture : pictures) {
@@ -93,6 +104,13 @@ void Textures::load(std::span<const PictureRef> pictures) {
     sheet.levels.push_back(upload(*decoded.pixels));
     _sheets.emplace(picture, std::move(sheet));
   }
+}
+
+void Textures::loadOnly(std::span<const PictureRef> pictures) {
+  std::erase_if(_sheets, [&](const auto& entry) {
+    return std::ranges::count(pictures, entry.first.lock()) == 0;
+  });
+  load(pictures);
 }
 
 Textures::Sheet& Textures::sheet(const PictureRef& picture) {

@@ -13,7 +13,7 @@ namespace tumbra {
 /// The pixels of pictures and texts on the graphics card, for as long as they are wanted.
 class Textures {
  public:
-  explicit Textures(SDL_Renderer* renderer) : _renderer(renderer) {}
+  explicit Textures(SDL_Renderer* renderer);
 
   struct Sheet {
     std::vector<Texture> levels;  ///< The pixels, and as many halvings as were asked for.
@@ -32,6 +32,9 @@ class Textures {
   /// Decodes those that are not decoded yet, side by side. Throws if one is damaged.
   void load(std::span<const PictureRef> pictures);
   Sheet& sheet(const PictureRef& picture);
+
+  /// Loads `pictures` and frees all others, which are decoded again if they are shown again.
+  void loadOnly(std::span<const PictureRef> pictures);
 
   /// The picture halved `level` times, which keeps a much reduced one from glittering.
   SDL_Texture* reduced(Sheet& sheet, std::size_t level);

@@ -95,7 +95,8 @@ void spawnZeroGrounds(World& world) {
   const auto bomb = release<Shot>(game, group, image, at, Type::bulletBomb, speed);
   bomb->power = bombPower;
   bomb->onCollision = collisionHandler(world.combat);
-  throwAcross(game, bomb, {.side = 30, .force = 300, .spin = 20});
+  // It weighs as much as sixty soldiers, and would fling any that it met out of the stage.
+  throwAcross(game, bomb, {.side = 30, .force = 300, .spin = 20, .isSensor = true});
 }
 
 void spawnEnemies(World& world) {

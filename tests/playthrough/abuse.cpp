@@ -119,22 +119,22 @@ class Abuser {
     return "mainMenu";
   }
 
-  /// One tick: now and then `button` is pressed, and all the while the fingers are everywhere.
-  void step(std::string_view button) {
-    if (_hasAlert) button = _phone.button("Cancel") ? "Cancel" : "OK";
+  /// The back key, a pause or `button`, if one of them is due and the hand is ready for it.
+  bool pressSomething(std::string_view button) {
     _isBackKeyDue |= _random(1, ticksPerBackKey) == 1;
     _isPauseDue |= _random(1, ticksPerPause) == 1;
-    if (!_hand->canTap()) {
-      touchAtRandom(*_hand);
-    } else if (std::exchange(_isBackKeyDue, false)) {
-      _hand->back();
-    } else if (std::exchange(_isPauseDue, false)) {
-      _hand->tap(Finger::left, "pause");
-    } else if (played() >= _nextPress && _hand->tap(Finger::left, button)) {
-      _nextPress = played() + _random(Hand::tapGap, 1200ms);
-    } else {
-      touchAtRandom(*_hand);
-    }
+    if (!_hand->canTap()) return false;
+    if (std::exchange(_isBackKeyDue, false)) return _hand->back();
+    if (std::exchange(_isPauseDue, false)) return _hand->tap(Finger::left, "pause");
+    if (_hasAlert) button = _phone.button("Cancel") ? "Cancel" : "OK";
+    if (played() < _nextPress || !_hand->tap(Finger::left, button)) return false;
+    _nextPress = played() + _random(Hand::tapGap, 1200ms);
+    return true;
+  }
+
+  /// One tick: now and then `button` is pressed, and in between the fingers are everywhere.
+  void step(std::string_view button) {
+    if (!pressSomething(button)) touchAtRandom(*_hand);
     _hand->update();
     _phone.tick();
     ++_ticks;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr StageId firstStage{1, 1};
 constexpr int mostLosses = 5;  ///< On one stage.
+constexpr int mostWins = 5;    ///< A late tap may hit Retry, but not every time.
 constexpr Millis glance = 500ms;
 
 /// Presses between two stages: enough to empty the shop and to read the longest strip.
@@ -45,6 +46,9 @@ class Campaign {
       const Attempt attempt = playStage();
       if (attempt.outcome == Outcome::won) {
         if (_hasSeenCredits && attempt.stage == firstStage) return;
+        if (++_wins[attempt.stage] == mostWins) {
+          throw std::runtime_error("winning " + nameOf(attempt.stage) + " leads nowhere");
+        }
       } else if (attempt.outcome != Outcome::lost) {
         throw std::runtime_error(nameOf(attempt.stage) + " was neither won nor lost");
       } else if (++_losses[attempt.stage] == mostLosses) {
@@ -104,6 +108,7 @@ class Campaign {
   const Progress& _progress;
   std::ostream& _attempts;
   std::ostream& _notes;
+  std::map<StageId, int> _wins;
   std::map<StageId, int> _losses;
   bool _hasSeenCredits = false;
 };

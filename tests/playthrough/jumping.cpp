@@ -11,11 +11,13 @@ namespace {
 constexpr double tickLength = 1000.0 / ticksPerSecond;
 constexpr double fallPerTick = 0.5;
 constexpr double jumpSpeed = 9.65;
-constexpr double groundTop = baseline - 28;
 constexpr Point heroReach = heroShape[2];
+
+constexpr Polygon obstacleWithMargin = box(26, 74);
 
 constexpr int reactionTicks = Hand::reactionTime.count() * ticksPerSecond / 1000;
 constexpr int ticksForeseen = 75;
+constexpr int longestWait = 20;
 constexpr int never = ticksForeseen;
 
 // Worth is measured in points of health.
@@ -95,7 +97,7 @@ Outlook lookAhead(const Combat& combat, const Sight& sight) {
     things.push_back(passing(item, box(side, std::max(side, item->height() - 20)), worth));
   }
   for (const auto& obstacle : layers.fgGroup->each<Obstacle>()) {
-    things.push_back(passing(obstacle, box(26, 74), -costOf(combat, obstacle)));
+    things.push_back(passing(obstacle, obstacleWithMargin, -costOf(combat, obstacle)));
   }
   for (const auto& enemy : layers.enemyGroup->each<StreamEnemy>()) {
     things.push_back(passing(enemy, enemy->kind->shape, -costOf(combat, enemy)));
@@ -117,7 +119,7 @@ double worthOfJump(const Outlook& outlook, int jumpTick) {
     if (tick == jumpTick && isStanding) fall = -jumpSpeed;
     fall += fallPerTick;
     const double before = hero.y;
-    hero.y = std::min(hero.y + fall, groundTop - heroReach.y);
+    hero.y = std::min(hero.y + fall, restingHeight);
     isStanding = hero.y < before + fall;
     for (const Thing& platform : outlook.platforms) {
       if (!platform.touches(hero, tick)) continue;
@@ -149,7 +151,7 @@ bool isTimeToJump(const Combat& combat, const Sight& sight) {
   const double worthNow = worthOfJump(outlook, reactionTicks);
   if (worthNow < worthOfJump(outlook, never) + leastGain) return false;
   // Waits for as long as that loses nothing, but not to the very last tick.
-  for (int wait = 2; wait < 20; wait += 2) {
+  for (int wait = 2; wait < longestWait; wait += 2) {
     if (worthOfJump(outlook, reactionTicks + wait) >= worthNow) return false;
   }
   return true;

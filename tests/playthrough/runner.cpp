@@ -10,19 +10,27 @@ namespace tumbra {
 namespace {
 
 constexpr Point muzzleOffset{32, 15};  ///< From the shoulder, with the gun level.
-constexpr double shotTime = 1000;      ///< Milliseconds to the screen's edge, however far that is.
+constexpr Point pivot{-50, -20};   ///< From the shoulder: the gun points from here to the finger.
+constexpr double shotTime = 1000;  ///< Milliseconds to the screen's edge, however far that is.
+constexpr Rect shotArea{0, 0, screenWidth, 100 * screenHeight};  ///< The bottom ends no shot.
 constexpr Rect aimingArea{screenWidth / 3 + 10, 10, screenWidth * 2 / 3 - 20, screenHeight - 20};
+
+constexpr double shootersUrgency = 3;
+constexpr double bystandersDelay = 5000;  ///< Milliseconds.
 
 constexpr double troubleShare = 0.35;  ///< Of the full health.
 constexpr Millis killAllGap = 3s;
 constexpr Millis jumpGap = 400ms;  ///< Until then the last jump has not been seen to happen.
 
-/// How many times the way from `from` to `through` it is to the top, right or `bottom` of `area`.
-double stretchToEdge(Point from, Point through, Rect area, double bottom) {
+/// Where the ray from `from` through `through`, which points to the right, leaves `area`.
+Point exitPoint(Point from, Point through, Rect area) {
   const Point way = through - from;
-  const double toRight = (area.x + area.width - from.x) / std::max(way.x, 0.01);
-  if (way.y == 0) return toRight;
-  return std::min(toRight, std::max(((way.y < 0 ? area.y : bottom) - from.y) / way.y, 1.0));
+  double stretch = (area.x + area.width - from.x) / std::max(way.x, 0.01);
+  if (way.y != 0) {
+    const double edge = way.y < 0 ? area.y : area.y + area.height;
+    stretch = std::min(stretch, std::max((edge - from.y) / way.y, 0.01));
+  }
+  return from + way * stretch;
 }
 
 class Runner : public Tactic {
@@ -78,12 +86,13 @@ class Runner : public Tactic {
   }
 
   /// The milliseconds until the target must be dealt with. One that shoots cannot wait as long,
-  /// and one that will pass over or under the hero can wait for ever.
+  /// and one that will pass over or under the hero can wait longer.
   [[nodiscard]] double timeToSpare(const Target& target) const {
     const double arrival = (target.x - _combat.dude->x) / target.speed;
     const auto* enemy = dynamic_cast<const StreamEnemy*>(&target);
-    if (enemy != nullptr && enemy->kind->bulletIndex != 0) return arrival / 3;
-    return std::abs(target.y - _combat.dude->y) > 70 ? arrival + 5000 : arrival;
+    if (enemy != nullptr && enemy->kind->bulletIndex != 0) return arrival / shootersUrgency;
+    const bool willPass = std::abs(target.y - _combat.dude->y) > 2 * heroShape[2].y;
+    return willPass ? arrival + bystandersDelay : arrival;
   }
 
   /// A shot flies from the muzzle to where the line from the hero through the finger leaves the
@@ -94,24 +103,19 @@ class Runner : public Tactic {
     double flight = 0;
     Point touch = target.position();
     for (int pass = 0; pass < 3; ++pass) {
-      const Point muzzle =
-          shoulder + turned(muzzleOffset, slopeAngle(shoulder - Point{50, 20}, touch));
+      const Point muzzle = shoulder + turned(muzzleOffset, slopeAngle(shoulder + pivot, touch));
       Point place = placeAfter(target, static_cast<double>(Hand::reactionTime.count()) + flight);
       place.x = std::max(place.x, muzzle.x + 10);
-      const double stretch =
-          stretchToEdge(muzzle, place, {0, 0, screenWidth, screenHeight}, 100 * screenHeight);
-      const Point end = muzzle + (place - muzzle) * stretch;
-      flight = shotTime / stretch;
-      const Point near = hero + (end - hero) * 0.01;
-      touch = hero + (near - hero) *
-                         stretchToEdge(hero, near, aimingArea, aimingArea.y + aimingArea.height);
+      const Point end = exitPoint(muzzle, place, shotArea);
+      flight = shotTime * distance(muzzle, place) / std::max(distance(muzzle, end), 1.0);
+      touch = exitPoint(hero, end, aimingArea);
     }
     return {std::max(touch.x, aimingArea.x), touch.y};
   }
 
   [[nodiscard]] Point heroAtNextShot() const {
     const Dude& dude = _combat.dude;
-    return {dude.x, std::min(_sight.ahead(dude, Hand::reactionTime).y, baseline - 63)};
+    return {dude.x, std::min(_sight.ahead(dude, Hand::reactionTime).y, restingHeight)};
   }
 
   const Game& _game;

@@ -6,9 +6,6 @@
 
 namespace tumbra {
 
-/// The splash has faded this long after the launch.
-constexpr Millis splashTime = 3s;
-
 /// What the screen shows, under any alert.
 enum class View { startup, missions, shop, credits, strip, play, pause, won, lost };
 

@@ -55,7 +55,7 @@ Phone::Phone(const Launch& launch) : _launch(launch) {
 }
 
 Phone::Phone(StageId stage, Launch launch) : Phone(reaching(stage, launch)) {
-  wait(3s);
+  wait(splashTime);
   main(scene());
 }
 

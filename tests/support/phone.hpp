@@ -12,6 +12,9 @@
 
 namespace tumbra {
 
+/// The splash has faded this long after the launch.
+constexpr Millis splashTime = 3s;
+
 /// What the loudspeaker would have played, by file name.
 struct Heard {
   std::vector<std::string> effects;

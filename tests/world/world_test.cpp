@@ -78,6 +78,14 @@ TEST(WorldTest, AHeroWhoIsPushedBackComesHomeExactly) {
   EXPECT_EQ(dude.position(), (Point{120, 0}));
 }
 
+TEST(WorldTest, ABombLeavesTheEnemiesInItsWayStanding) {
+  RunningStage phone({2, 3});
+  const Handle<> monkey = phone.releaseEnemy(1, {500, 239});
+  phone.release(&Layout::zeroGrounds, 4, {533, 250});
+  phone.wait(600ms);
+  EXPECT_LT(distance(monkey->position(), {436.7, 239.5}), 1);
+}
+
 TEST(WorldTest, FourPowerUpsDropInAStage) {
   Phone phone({1, 1});
   phone.stage<World>().layout = {};
