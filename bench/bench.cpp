@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iostream>
 #include <numeric>
 #include <sstream>
 
@@ -147,7 +148,7 @@ void add(const std::string& name, int iterations, auto run, auto argument) {
 }  // namespace
 }  // namespace tumbra
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace tumbra;
   setenv("SDL_RENDER_VSYNC", "0", 1);  // A frame's time is its work, not its wait for the display.
   if (argc == 3 && argv[1] == std::string_view("--child")) {
@@ -169,4 +170,7 @@ int main(int argc, char** argv) {
   for (const StageId stage : playedStages()) add("WindowStart/" + nameOf(stage), 5, start, stage);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
 }

@@ -17,4 +17,9 @@ inline SpriteSet createSpriteSet(Game& game, const Animation& animation) {
   return createSpriteSet(game, game.stage, animation);
 }
 
+/// Has the stage load the sheet of an animation whose set is only made during play.
+inline void holdSheet(Game& game, const Animation& animation) {
+  createSpriteSet(game, animation);
+}
+
 }  // namespace tumbra

@@ -15,9 +15,9 @@ constexpr double buttonPitch = 108;
 constexpr double panelHeight = 130;
 
 template <class T = Object>
-T& add(Object& group, Look look, Point at, Color color) {
+T& add(Object& group, const Look& look, Point at, Color color) {
   const auto object = std::make_shared<T>();
-  object->look = std::move(look);
+  object->look = look;
   object->moveTo(at);
   object->color = color;
   group.insert(*object);

@@ -56,7 +56,8 @@ void Engine::rememberPoses(Object& group) {
 }
 
 void Engine::tickSprites(Object& group, std::vector<Handle<>>& runOut) {
-  if (Sprite* sprite = std::get_if<Sprite>(&group.look); sprite && !sprite->hasRunOut()) {
+  if (Sprite* sprite = std::get_if<Sprite>(&group.look);
+      sprite != nullptr && !sprite->hasRunOut()) {
     sprite->tick();
     if (sprite->hasRunOut()) runOut.emplace_back(group);
   }

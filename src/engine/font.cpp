@@ -15,8 +15,7 @@ constexpr int measuringSize = 200;
 constexpr double lineHeight = 1.1;
 
 SDL_Color edgeColorFor(Color letters) {
-  const bool isLight = std::max({letters.red, letters.green, letters.blue}) > 200 ||
-                       std::min({letters.red, letters.green, letters.blue}) > 100;
+  const bool isLight = 0.3 * letters.red + 0.6 * letters.green + 0.1 * letters.blue > 100;
   return isLight ? SDL_Color{30, 18, 26, 255} : SDL_Color{255, 244, 222, 170};
 }
 

@@ -155,7 +155,7 @@ AlienBombBoss::AlienBombBoss(Game& playedIn)
                              {.at = {screenCentre.x, triggerTop}})),
       bomb(game.stage.add<Actor>(game.engine.screen(), game.stage.image("Final_bomb.png"),
                                  {.at = {screenCentre.x, screenHeight - 30}})) {
-  createSpriteSet(game, spinningCoin);
+  holdSheet(game, spinningCoin);
   createGround(game, {-50, screenHeight - 15});
   const Handle<> platform =
       game.stage.add(game.layers.backGroup, game.stage.image("platform.png"), {.at = screenCentre});

@@ -13,7 +13,7 @@ Barrage::Barrage(const Fighter& against, Look bombLook)
       shot(createHerosShot(hero.game, contactRules(hero.game))),
       bomb(std::move(bombLook)),
       drops(hero.game) {
-  createSpriteSet(hero.game, bombExplosion);
+  holdSheet(hero.game, bombExplosion);
   createGround(hero.game, floorCorner);
 }
 

@@ -126,7 +126,7 @@ OfficeBoss::OfficeBoss(Game& playedIn)
       lowHealthIm(game.stage.add(game.layers.topGroup, game.stage.image("lowHealthIm.png"),
                                  {.at = screenCentre, .isVisible = false})),
       noGoodCardKilledDisplay(addLedText(game, game.stage, "0")) {
-  createSpriteSet(game, spinningCoin);
+  holdSheet(game, spinningCoin);
   lowHealthIm->stretchTo(screenSize);
   noGoodCardKilledDisplay->x = 0.6 * noGoodCardKilledDisplay->width();
   showCountDown(game);

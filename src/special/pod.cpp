@@ -148,7 +148,7 @@ PodBoss::PodBoss(Game& playedIn)
           game, {"laserbeam1.png", "laserbeam2.png", "laserbeam3.png", "laserbeam4.png"})),
       explosion(createSpriteSet(game, bombExplosion)),
       drops(game) {
-  createSpriteSet(game, spinningCoin);
+  holdSheet(game, spinningCoin);
   createGround(game, floorCorner);
   if (game.progress.current == moonPodBossStage) {
     background.ground =

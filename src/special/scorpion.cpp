@@ -193,7 +193,7 @@ ScorpionBoss::ScorpionBoss(Game& playedIn)
       bigBullet(createSpriteSet(game, electricBall)),
       darkSmoke(createSpriteSet(game, {"smoke_puff", "smoke", 10, 100ms, Loop::once})),
       whiteSmoke(createSpriteSet(game, {"whiteSmoke", "smoke2", 10, 100ms, Loop::once})) {
-  createSpriteSet(game, spinningCoin);
+  holdSheet(game, spinningCoin);
   createGround(game, floorCorner);
   hero.hoverAt(screenHeight - 20 - hero.dudeFight->height());
   createScorpion(*this);

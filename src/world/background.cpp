@@ -158,7 +158,7 @@ Background createBackground(Game& game, const BackgroundRow& row) {
 }
 
 void scrollBackground(const Background& background, Millis step, ScrollPace pace) {
-  const double milliseconds = static_cast<double>(step.count());
+  const auto milliseconds = static_cast<double>(step.count());
   for (const ScrollingPair& layer : background.pyramidsCpy) layer.scroll(milliseconds);
   for (const PassingImage& layer : background.pyramids) layer.scroll(milliseconds * pace.layers);
   background.bgImage.scroll(milliseconds * pace.far);

@@ -43,7 +43,7 @@ void createForeground(World& world, const ForegroundRow& row) {
 void createZeroGroundTemplates(World& world, const ZeroGroundRow& row) {
   std::ranges::transform(row, world.zeroGrounds.begin(),
                          std::bind_front(&Scope::image, &world.game.stage));
-  createSpriteSet(world.game, bombExplosion);  // So that its sheet is ready at the first blast.
+  holdSheet(world.game, bombExplosion);
 }
 
 void createNoPhyFGTemplates(World& world, const NoPhyFGRow& row) {

@@ -29,7 +29,7 @@ std::string with(std::string record, int number, const std::string& text) {
 
 class StatsTest : public testing::Test {
  protected:
-  std::optional<std::string> file(const char* name) {
+  std::optional<std::string> file(const char* name) const {
     return readFile(phone.documents.path() / name);
   }
 

@@ -100,7 +100,7 @@ std::string Track::at(double time) const {
 Clip::Clip(pugi::xml_node clip) {
   for (const pugi::xml_node joint : clip.children("joint")) {
     const auto setting = [&](const char* name) {
-      return joint.attribute(name) ? joint.attribute(name) : clip.attribute(name);
+      return joint.attribute(name).empty() ? clip.attribute(name) : joint.attribute(name);
     };
     const Ease ease = toEase(setting("ease").as_string("smooth"));
     const bool loops = setting("loop").as_bool(true);

@@ -84,35 +84,36 @@ std::string Drawing::import(const fs::path& file) {
 }
 
 void Drawing::link(pugi::xml_node element, const fs::path& file, const std::string& prefix) {
-  const auto refer = [&](const std::string& id, const std::string& words) {
-    _references[id] = file.string() + ": \"" + words + '"';
-  };
   forEachElement(element, [&](pugi::xml_node node) {
     if (is(node, "style")) throw std::runtime_error(file.string() + ": use style.css, not <style>");
     for (pugi::xml_attribute attribute : node.attributes()) {
-      const std::string_view name = attribute.name();
-      std::string value = attribute.value();
-      if (name == "id") {
-        value.insert(0, prefix);
-        _elements.try_emplace(value, node);
-      } else if (name == "href" || name == "xlink:href") {
-        const std::size_t hash = value.find('#');
-        std::string id = hash == 0 ? prefix : import(file.parent_path() / value.substr(0, hash));
-        if (hash != std::string::npos) id += (hash == 0 ? "" : "-") + value.substr(hash + 1);
-        refer(id, value);
-        value = '#' + id;
-        attribute.set_name("href");
-      } else if (name == "data-clip") {
-        replaceAll(value, "#", '#' + prefix);
-      } else if (value.starts_with("url(#") && value.ends_with(')')) {
-        refer(prefix + value.substr(5, value.size() - 6), value);
-        value.insert(5, prefix);
-      } else {
-        replaceAll(value, "url(#", "url(#" + prefix);
-      }
-      attribute.set_value(value.c_str());
+      if (attribute.name() == std::string_view("xlink:href")) attribute.set_name("href");
+      attribute.set_value(linked(attribute, file, prefix).c_str());
     }
+    if (const auto id = node.attribute("id")) _elements.try_emplace(id.value(), node);
   });
+}
+
+std::string Drawing::linked(pugi::xml_attribute attribute, const fs::path& file,
+                            const std::string& prefix) {
+  const std::string_view name = attribute.name();
+  std::string value = attribute.value();
+  const auto refer = [&](const std::string& id) {
+    _references[id] = file.string() + ": \"" + value + '"';
+    return '#' + id;
+  };
+  if (name == "id") return prefix + value;
+  if (name == "href") {
+    const std::size_t hash = value.find('#');
+    if (hash == 0) return refer(prefix + value.substr(1));
+    const std::string other = import(file.parent_path() / value.substr(0, hash));
+    return refer(hash == std::string::npos ? other : other + '-' + value.substr(hash + 1));
+  }
+  if (value.starts_with("url(#") && value.ends_with(')'))
+    refer(prefix + value.substr(5, value.size() - 6));
+  const std::string mark = name == "data-clip" ? "#" : "url(#";
+  replaceAll(value, mark, mark + prefix);
+  return value;
 }
 
 void Drawing::expand(pugi::xml_node element, int depth) {

@@ -29,6 +29,8 @@ class Drawing {
 
   /// Gives the ids under `element` their prefix, and points its references into this document.
   void link(pugi::xml_node element, const std::filesystem::path& file, const std::string& prefix);
+  std::string linked(pugi::xml_attribute attribute, const std::filesystem::path& file,
+                     const std::string& prefix);
 
   /// Replaces each `<use>` by a copy of what it shows, since each copy may be posed differently.
   void expand(pugi::xml_node element, int depth);

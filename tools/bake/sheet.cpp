@@ -52,6 +52,18 @@ void widen(int& start, int& length, int limit, pugi::xml_attribute track, double
   length = wanted;
 }
 
+/// The part of a rendered frame that is stored.
+Box trimmed(const Raster& frame, pugi::xml_node sheet, double time, const std::string& name) {
+  Box picture = frame.inked();
+  if (picture.width == 0) throw std::runtime_error(name + " shows nothing");
+  widen(picture.x, picture.width, frame.width(), sheet.attribute("least-width"), time);
+  widen(picture.y, picture.height, frame.height(), sheet.attribute("least-height"), time);
+  if (sheet.attribute("crop").empty()) return picture;
+  const Box crop = toBox(sheet.attribute("crop").value());
+  if (united(crop, picture) != crop) throw std::runtime_error(name + " leaves its crop");
+  return crop;
+}
+
 }  // namespace
 
 std::vector<std::string> frameNames(std::string_view pattern) {
@@ -108,16 +120,8 @@ Sheet::Sheet(Drawing& drawing, bool hasTwin) {
       const std::string svg = drawing.posed(time);
       frame.rasters.emplace_back(whole.width, whole.height, svg);
       if (hasTwin) frame.rasters.emplace_back(whole.width * 2, whole.height * 2, svg);
-      Box& picture = frame.picture = frame.rasters[0].inked();
-      if (picture.width == 0) throw std::runtime_error(name + " shows nothing");
-      widen(picture.x, picture.width, whole.width, sheet.attribute("least-width"), time);
-      widen(picture.y, picture.height, whole.height, sheet.attribute("least-height"), time);
-      if (const auto crop = sheet.attribute("crop")) {
-        const Box fixed = toBox(crop.value());
-        if (united(fixed, picture) != fixed) throw std::runtime_error(name + " leaves its crop");
-        picture = fixed;
-      }
-      if (entryFor(sheet.attribute("untrimmed"), number)) picture = whole;
+      frame.picture = trimmed(frame.rasters[0], sheet, time, name);
+      if (entryFor(sheet.attribute("untrimmed"), number)) frame.picture = whole;
     }
     if (united(frame.source, frame.picture) != frame.source) {
       throw std::runtime_error(name + " leaves its frame");
