@@ -1,6 +1,7 @@
 // What docs/speed.md reports. The benchmarks whose names begin with "Window" need a display.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,9 +12,12 @@
 #include <numeric>
 #include <sstream>
 
+#include "engine/files.hpp"
 #include "engine/window.hpp"
+#include "game/text.hpp"
 #include "playthrough/arrival.hpp"
 #include "playthrough/campaign.hpp"
+#include "playthrough/view.hpp"
 #include "support/running_stage.hpp"
 
 namespace tumbra {
@@ -78,24 +82,24 @@ void frames(benchmark::State& state, StageId stage) {
   }
 }
 
-/// From the press of Retry to the stage's first frame, with all its pictures decoded anew.
-void start(benchmark::State& state, StageId stage) {
-  const auto phone = arriveAt(stage);
-  Window window = openWindow();
-  while (state.KeepRunning()) {
-    phone->game().hero.dudeHealth = -1;
-    phone->tick();
-    window.draw(phone->engine());
-    const Seconds time = timed([&] {
-      phone->press("retry");
-      phone->tick();
-      window.draw(phone->engine());
+/// From the last press in the menus to the first frame of the first stage after launch.
+Seconds timeStart(Window& window, StageId stage) {
+  Phone phone({.saved = unlockedProgress()});
+  phone.afterTick = [&] { window.draw(phone.engine()); };
+  phone.wait(splashTime);
+  Seconds time{};
+  for (std::string id = "missions"; !phone.game().flags.isStageInPlay;) {
+    time = timed([&] {
+      phone.press(id);
+      phone.tick();
     });
-    state.SetIterationTime(time.count());
+    id = phone.button("strip") ? "strip" : missionButton(phone, stage);
   }
+  return time;
 }
 
-/// A process of its own that opens the window and shows nothing, the splash, or a whole campaign.
+/// A process of its own that opens the window and shows nothing, the splash, the start of a stage
+/// (whose time it prints) or a whole campaign.
 void runChild(std::string_view errand) {
   Window window = openWindow();
   if (errand == "empty") {
@@ -109,6 +113,11 @@ void runChild(std::string_view errand) {
     Scene scene(engine);
     return window.draw(engine);
   }
+  for (const StageId stage : playedStages()) {
+    if (errand != nameOf(stage)) continue;
+    std::cout << timeStart(window, stage).count() << '\n';
+    return;
+  }
   Phone phone;
   phone.afterTick = [&] {
     const Millis gap = phone.game().flags.isStageInPlay ? 1000ms : 200ms;
@@ -119,21 +128,29 @@ void runChild(std::string_view errand) {
   playCampaign(player, unread, unread);
 }
 
+/// The time that the child prints, or else its whole life, and its peak memory.
 void process(benchmark::State& state, std::string errand) {
   std::string program = "/proc/self/exe";
   std::string option = "--child";
   const std::array<char*, 4> arguments{program.data(), option.data(), errand.data()};
+  const TemporaryDirectory folder;
+  const std::filesystem::path output = folder.path() / "output";
   while (state.KeepRunning()) {
+    posix_spawn_file_actions_t redirect;
+    posix_spawn_file_actions_init(&redirect);
+    posix_spawn_file_actions_addopen(&redirect, STDOUT_FILENO, output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
     int status = -1;
     rusage usage{};
-    state.SetIterationTime(
-        timed([&] {
-          if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0) {
-            wait4(child, &status, 0, &usage);
-          }
-        }).count());
+    const Seconds life = timed([&] {
+      if (posix_spawn(&child, arguments[0], &redirect, nullptr, arguments.data(), environ) != 0)
+        return;
+      wait4(child, &status, 0, &usage);
+    });
+    posix_spawn_file_actions_destroy(&redirect);
     if (status != 0) return state.SkipWithError("the process failed");
+    state.SetIterationTime(parseNumber(readFile(output).value_or("")).value_or(life.count()));
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
   }
 }
@@ -156,9 +173,11 @@ int main(int argc, char** argv) try {
     return 0;
   }
   // First, as a child's peak memory starts from its parent's.
-  add("WindowProcess/empty", 10, process, "empty");
-  add("WindowProcess/splash", 10, process, "splash");
+  add("WindowProcess/empty", 30, process, "empty");
+  add("WindowProcess/splash", 30, process, "splash");
   add("WindowProcess/campaign", 1, process, "campaign");
+  for (const StageId stage : playedStages())
+    add("WindowStart/" + nameOf(stage), 3, process, nameOf(stage));
   add("Tick/jetpack", 1, lastTicks, jetpackBossStage);
   add("Tick/disarm", 1, lastTicks, disarmBossStage);
   benchmark::RegisterBenchmark("Tick/crowd", crowdedTick)
@@ -167,7 +186,6 @@ int main(int argc, char** argv) try {
       ->Complexity()
       ->Unit(benchmark::kMillisecond);
   for (const StageId stage : playedStages()) add("WindowFrame/" + nameOf(stage), 1, frames, stage);
-  for (const StageId stage : playedStages()) add("WindowStart/" + nameOf(stage), 5, start, stage);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
 } catch (const std::exception& error) {

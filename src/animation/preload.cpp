@@ -55,6 +55,15 @@ Preloaded preload(Game& game) {
           .magnetSprite = createIndicator(game, "coinMagnetSprite", screenWidth / 2 + 55)};
 }
 
+void preloadEffectSheets(Game& game) {
+  const Preloaded& sprites = game.preloaded;
+  for (const Handle<>& sprite :
+       {sprites.voltageSprite, sprites.bigFlameSprite, sprites.lowHealthSprite,
+        sprites.nullifierSprite, sprites.magnetSprite}) {
+    preloadSheet(game, sprite);
+  }
+}
+
 void preloadSheet(Game& game, const Object& sprite) {
   game.engine.preload(std::get<Sprite>(sprite.look).image());
 }

@@ -30,18 +30,19 @@ void Renderer::draw(const DrawList& list, std::span<const PictureRef> wanted) {
 }
 
 std::span<const DrawItem> Renderer::uncovered(const DrawList& list) {
-  const auto hidesAll = [&](const DrawItem& item) {
+  const auto fillsScreen = [&](const Pose& pose, Rect bounds) {
     constexpr double slack = 0.01;
-    const Pose& pose = item.pose;
-    const Rect area{pose.x + item.bounds.x * pose.xScale, pose.y + item.bounds.y * pose.yScale,
-                    item.bounds.width * pose.xScale, item.bounds.height * pose.yScale};
-    if (pose.rotation != 0 || opacityOf(item) < 255 || !area.contains({slack, slack}) ||
-        !area.contains({_content.width - slack, _content.height - slack})) {
-      return false;
-    }
+    const Rect area{pose.x + bounds.x * pose.xScale, pose.y + bounds.y * pose.yScale,
+                    bounds.width * pose.xScale, bounds.height * pose.yScale};
+    return pose.rotation == 0 && area.contains({slack, slack}) &&
+           area.contains({_content.width - slack, _content.height - slack});
+  };
+  const auto hidesAll = [&](const DrawItem& item) {
+    if (opacityOf(item) < 255 || !fillsScreen(item.pose, item.bounds)) return false;
     const auto* region = std::get_if<Region>(&item.content);
-    return region != nullptr ? _textures.sheet(region->picture).isOpaque
-                             : std::holds_alternative<Capture>(item.content);
+    if (region == nullptr) return std::holds_alternative<Capture>(item.content);
+    const Quad quad = prepare(item, *region);
+    return quad.isOpaque && fillsScreen(item.pose, quad.bounds);
   };
   const auto cover = std::find_if(list.items.rbegin(), list.items.rend(), hidesAll);
   return {cover == list.items.rend() ? list.items.begin() : cover.base() - 1, list.items.end()};
@@ -85,27 +86,26 @@ void Renderer::paint(const DrawList& list, SDL_Texture* target) {
 
 Renderer::Quad Renderer::prepare(const DrawItem& item, const Region& region) {
   Textures::Sheet& sheet = _textures.sheet(region.picture);
-  if (sheet.inked.width == 0) return {&item};
-  const double shown = std::max(std::abs(item.pose.xScale), std::abs(item.pose.yScale)) * _zoom;
-  const bool isWhole = Size{region.area.width, region.area.height} == region.picture->size;
-  if (isWhole && shown > 0 && shown * 2 < sheet.density) {
-    const auto level = std::min(static_cast<int>(std::log2(sheet.density / shown)), 3);
-    return {&item, item.bounds, _textures.reduced(sheet, level)};
-  }
-
-  // Transparent margins cost as much to draw as anything else; a thin one keeps the edges soft.
-  const Rect& ink = sheet.inked;
-  const Rect area =
-      intersection(region.area, {ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2});
+  const Rect& stored = sheet.inked;
+  const Rect area = intersection(region.area, stored);
   if (area.width <= 0 || area.height <= 0) return {&item};
   const auto pixels = [&](double units) { return static_cast<int>(units * sheet.density); };
-  return {
-      .item = &item,
-      .bounds = {item.bounds.x + area.x - region.area.x, item.bounds.y + area.y - region.area.y,
-                 area.width, area.height},
-      .texture = sheet.levels.front().get(),
-      .source = SDL_Rect{pixels(area.x), pixels(area.y), pixels(area.width), pixels(area.height)},
-      .isOpaque = sheet.isOpaque};
+  Quad quad{.item = &item,
+            .bounds = {item.bounds.x + area.x - region.area.x,
+                       item.bounds.y + area.y - region.area.y, area.width, area.height},
+            .texture = sheet.levels.front().get(),
+            .source = SDL_Rect{pixels(area.x - stored.x), pixels(area.y - stored.y),
+                               pixels(area.width), pixels(area.height)},
+            .isOpaque = sheet.isOpaque};
+
+  // A sheet's frames are never reduced, since they would run into one another.
+  const double shown = std::max(std::abs(item.pose.xScale), std::abs(item.pose.yScale)) * _zoom;
+  if (area == stored && shown > 0 && shown * 2 < sheet.density) {
+    quad.texture =
+        _textures.reduced(sheet, std::min(static_cast<int>(std::log2(sheet.density / shown)), 3));
+    quad.source.reset();
+  }
+  return quad;
 }
 
 Renderer::Quad Renderer::prepare(const DrawItem& item, const Text& text) {

@@ -6,7 +6,6 @@
 #endif
 
 #include <algorithm>
-#include <deque>
 #include <future>
 
 #include "engine/files.hpp"
@@ -17,9 +16,10 @@ namespace {
 constexpr std::uint32_t alphaMask = 0xff000000;
 
 struct Decoded {
+  PictureRef picture;
   Surface pixels;
-  SDL_Rect inked{};
-  bool isOpaque = true;
+  SDL_Rect inked{0, 0, 1, 1};  ///< All that is not transparent, with room for a soft edge.
+  bool isOpaque = false;       ///< All of that is solid.
 };
 
 /// Gives each transparent pixel at a figure's edge its neighbour's colour. Filtering mixes the two,
@@ -31,12 +31,13 @@ Decoded finishEdges(Surface surface) {
   Decoded result;
   SDL_Point least{width, height};
   SDL_Point most{-1, -1};
+  int solidPixels = 0;
   for (int y = 0; y < height; ++y) {
     std::uint32_t* row = static_cast<std::uint32_t*>(surface->pixels) + y * pitch;
     const std::uint32_t* above = y > 0 ? row - pitch : row;
     const std::uint32_t* below = y + 1 < height ? row + pitch : row;
     for (int x = 0; x < width; ++x) {
-      if (row[x] < alphaMask) result.isOpaque = false;
+      solidPixels += static_cast<int>(row[x] >= alphaMask);
       if ((row[x] & alphaMask) != 0) {
         least = {std::min(least.x, x), std::min(least.y, y)};
         most = {std::max(most.x, x), y};
@@ -50,17 +51,38 @@ Decoded finishEdges(Surface surface) {
       row[x] = solid & ~alphaMask;
     }
   }
-  if (most.x >= 0) result.inked = {least.x, least.y, most.x + 1 - least.x, most.y + 1 - least.y};
+  result.isOpaque = most.x >= 0 && solidPixels == (most.x + 1 - least.x) * (most.y + 1 - least.y);
+  const int room = result.isOpaque ? 0 : 2;
+  const SDL_Rect whole{0, 0, width, height};
+  const SDL_Rect inked{least.x - room, least.y - room, most.x + 1 - least.x + 2 * room,
+                       most.y + 1 - least.y + 2 * room};
+  if (most.x >= 0) SDL_IntersectRect(&inked, &whole, &result.inked);
   result.pixels = std::move(surface);
   return result;
 }
 
+double pixelsOf(const PictureRef& picture) {
+  return picture->size.width * picture->size.height * (picture->pixelFile == picture->file ? 1 : 4);
+}
+
 Decoded decode(const PictureRef& picture) {
-  const Surface stored(IMG_Load(picture->pixelFile.c_str()));
-  Surface pixels(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_ARGB8888, 0)
-                        : nullptr);
+  Surface pixels(IMG_Load(picture->pixelFile.c_str()));
+  if (pixels && pixels->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+  }
   if (!pixels) throw ResourceError(picture->pixelFile, "the picture is damaged");
-  return finishEdges(std::move(pixels));
+  Decoded decoded = finishEdges(std::move(pixels));
+  decoded.picture = picture;
+  return decoded;
+}
+
+Decoded takeFirstDone(std::vector<std::future<Decoded>>& jobs) {
+  const auto isDone = [](const auto& job) { return job.wait_for(0s) == std::future_status::ready; };
+  auto done = jobs.end();
+  while ((done = std::ranges::find_if(jobs, isDone)) == jobs.end()) jobs.back().wait_for(500us);
+  std::future<Decoded> job = std::move(*done);
+  jobs.erase(done);
+  return job.get();
 }
 
 }  // namespace
@@ -83,26 +105,23 @@ void Textures::load(std::span<const PictureRef> pictures) {
   if (missing.empty()) return;
   IMG_Init(IMG_INIT_PNG);  // Left to the first decoder, this would race with the second.
 
-  // The largest first, and only a few at a time: decoded pixels take room until they are uploaded.
-  constexpr std::size_t mostAtOnce = 6;
-  std::ranges::sort(missing, std::greater(),
-                    [](const PictureRef& p) { return p->size.width * p->size.height; });
-  std::deque<std::future<Decoded>> jobs;
-  auto next = missing.begin();
-  for (const PictureRef& picture : missing) {
-    while (next != missing.end() && jobs.size() < mostAtOnce) {
-      jobs.push_back(std::async(std::launch::async, decode, *next++));
+  // The largest start first, and the small ones are uploaded while those are still at work.
+  constexpr std::size_t mostAtOnce = 7;
+  std::ranges::sort(missing, {}, pixelsOf);
+  std::vector<std::future<Decoded>> jobs;
+  while (!missing.empty() || !jobs.empty()) {
+    for (; !missing.empty() && jobs.size() < mostAtOnce; missing.pop_back()) {
+      jobs.push_back(std::async(std::launch::async, decode, missing.back()));
     }
-    const Decoded decoded = jobs.front().get();
-    jobs.pop_front();
-    const double density = decoded.pixels->w / picture->size.width;
+    const Decoded decoded = takeFirstDone(jobs);
+    const double density = decoded.pixels->w / decoded.picture->size.width;
     const SDL_Rect& inked = decoded.inked;
     Sheet sheet{
         .density = density,
         .inked = {inked.x / density, inked.y / density, inked.w / density, inked.h / density},
         .isOpaque = decoded.isOpaque};
-    sheet.levels.push_back(upload(*decoded.pixels));
-    _sheets.emplace(picture, std::move(sheet));
+    sheet.levels.push_back(upload(*decoded.pixels, inked));
+    _sheets.emplace(decoded.picture, std::move(sheet));
   }
 }
 
@@ -139,7 +158,8 @@ const Textures::Line& Textures::line(const Text& text, int pixelSize, Color colo
   Line& line = _lines[{text.font, pixelSize, color, text.string}];
   if (!line.texture) {
     const auto [pixels, middle] = text.font->render(text.string, pixelSize, color);
-    line = {upload(*pixels), {1.0 * pixels->w, 1.0 * pixels->h}, middle};
+    line = {
+        upload(*pixels, {0, 0, pixels->w, pixels->h}), {1.0 * pixels->w, 1.0 * pixels->h}, middle};
   }
   line.isUsed = true;
   return line;
@@ -159,8 +179,13 @@ Texture Textures::makeTarget(int width, int height) {
   return target;
 }
 
-Texture Textures::upload(SDL_Surface& pixels) {
-  Texture texture(checked(SDL_CreateTextureFromSurface(_renderer, &pixels), "make a texture"));
+Texture Textures::upload(const SDL_Surface& pixels, SDL_Rect part) {
+  Texture texture(checked(
+      SDL_CreateTexture(_renderer, pixels.format->format, SDL_TEXTUREACCESS_STATIC, part.w, part.h),
+      "make a texture"));
+  const auto* rows = static_cast<const std::uint32_t*>(pixels.pixels);
+  SDL_UpdateTexture(texture.get(), nullptr,
+                    rows + std::ptrdiff_t{part.y} * (pixels.pitch / 4) + part.x, pixels.pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }

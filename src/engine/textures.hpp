@@ -18,7 +18,7 @@ class Textures {
   struct Sheet {
     std::vector<Texture> levels;  ///< The pixels, and as many halvings as were asked for.
     double density = 1;           ///< Pixels of the first level to a content unit.
-    Rect inked;                   ///< All that is not transparent, in content units.
+    Rect inked;  ///< The part that is stored, in content units: the rest is transparent.
     bool isOpaque = false;
   };
 
@@ -48,7 +48,7 @@ class Textures {
   Texture makeTarget(int width, int height);
 
  private:
-  Texture upload(SDL_Surface& pixels);
+  Texture upload(const SDL_Surface& pixels, SDL_Rect part);
 
   SDL_Renderer* _renderer;
   std::map<std::weak_ptr<const Picture>, Sheet, std::owner_less<>> _sheets;

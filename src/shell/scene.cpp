@@ -44,6 +44,8 @@ Scene::Scene(Engine& engine)
   game.preloaded = preload(game);
   game.app.onFrame(updateProgress, *this);
   showSplash(menus);
+  // While the splash stands still, where neither the launch nor the first stage has to wait for it.
+  game.app.after(500ms, [this] { preloadEffectSheets(game); });
   createStartupMenu(menus);
   createPauseButton(*this);
 }

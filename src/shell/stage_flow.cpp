@@ -23,12 +23,7 @@ void showBanner(Game& game, StageId stage) {
 
 /// Nothing is decoded during play, where it would be felt as a stutter.
 void preloadPictures(Game& game) {
-  const Preloaded& sprites = game.preloaded;
-  for (const Handle<>& sprite :
-       {sprites.voltageSprite, sprites.bigFlameSprite, sprites.lowHealthSprite,
-        sprites.nullifierSprite, sprites.magnetSprite}) {
-    preloadSheet(game, sprite);
-  }
+  preloadEffectSheets(game);
   for (const char* image : {"shine.png", "coinFace.png"}) game.stage.image(image);
   game.stage.preloadPictures();
 }
