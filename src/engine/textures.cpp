@@ -70,7 +70,10 @@ Decoded decode(const PictureRef& picture) {
   if (pixels && pixels->format->format != SDL_PIXELFORMAT_ABGR8888) {
     pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ABGR8888, 0));
   }
-  if (!pixels) throw ResourceError(picture->pixelFile, "the picture is damaged");
+  if (!pixels) {
+    SDL_TLSCleanup();  // SDL frees the error text only of threads that it started itself.
+    throw ResourceError(picture->pixelFile, "the picture is damaged");
+  }
   Decoded decoded = finishEdges(std::move(pixels));
   decoded.picture = picture;
   return decoded;
