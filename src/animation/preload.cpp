@@ -44,6 +44,14 @@ Handle<> createIndicator(Game& game, Name table, double x) {
                       {.at = {x, 20}, .scale = spriteScale * 0.9, .isVisible = false});
 }
 
+Handle<> createStopShootingSprites(Game& game) {
+  return createIndicator(game, "stopShootingSprite", screenWidth / 2 + 20);
+}
+
+Handle<> createMagnetSprites(Game& game) {
+  return createIndicator(game, "coinMagnetSprite", screenWidth / 2 + 55);
+}
+
 }  // namespace
 
 Preloaded preload(Game& game) {
@@ -51,8 +59,8 @@ Preloaded preload(Game& game) {
           .bigFlameSprite = createBigFlame(game),
           .lowHealthSprite = createLowHealth(game),
           .ridingSprites = createRidingSprites(game),
-          .nullifierSprite = createIndicator(game, "stopShootingSprite", screenWidth / 2 + 20),
-          .magnetSprite = createIndicator(game, "coinMagnetSprite", screenWidth / 2 + 55)};
+          .nullifierSprite = createStopShootingSprites(game),
+          .magnetSprite = createMagnetSprites(game)};
 }
 
 void preloadEffectSheets(Game& game) {

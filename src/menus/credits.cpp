@@ -11,7 +11,7 @@ constexpr std::array finishImage{"gameFinished.png", "credits1.png", "credits2.p
 void creditsButtonHandler(Menus& menus) {
   const int next = menus.credits.imageIdx + 1;
   if (next <= std::ssize(finishImage)) return presentCredits(menus, next);
-  menus.credits.screen.vanish();
+  vanishCredits(menus);
   presentStarupMenu(menus);
 }
 
@@ -24,6 +24,10 @@ Credits::Credits(Menus& menus)
 void presentCredits(Menus& menus, int imageIdx) {
   menus.credits.imageIdx = imageIdx;
   menus.credits.screen.present(finishImage.at(imageIdx - 1));
+}
+
+void vanishCredits(Menus& menus) {
+  menus.credits.screen.vanish();
 }
 
 }  // namespace tumbra

@@ -19,5 +19,6 @@ struct Credits {
 };
 
 void presentCredits(Menus& menus, int imageIdx);
+void vanishCredits(Menus& menus);
 
 }  // namespace tumbra

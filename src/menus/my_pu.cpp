@@ -42,12 +42,11 @@ std::optional<int> nextPrice(const Upgrade& upgrade, const Progress& progress) {
 }
 
 Tuning tuningOf(const Progress& progress) {
-  const auto& [magnet, nullifier, shootingRate, armor] = puMenu;
   const auto time = [&](const Upgrade& row) { return Millis(std::lround(valueOf(row, progress))); };
-  return {.magnetDuration = time(magnet),
-          .enemyStopShootingDuration = time(nullifier),
-          .shootingSpeed = time(shootingRate),
-          .armorFactor = valueOf(armor, progress)};
+  return {.magnetDuration = time(upgradeMagnet),
+          .enemyStopShootingDuration = time(upgradeNullifier),
+          .shootingSpeed = time(upgradeShootingRate),
+          .armorFactor = valueOf(upgradeArmor, progress)};
 }
 
 void powerupManager(Game& game, int index) {

@@ -20,34 +20,36 @@ struct Upgrade {
   bool isDuration = false;                        ///< It makes a timed power-up last longer.
 };
 
-inline constexpr std::array puMenu{
-    Upgrade{.id = "magnet",
-            .icon = "magnet.png",
-            .description = "Coin Magnet last longer",
-            .level = &Progress::magnetLevel,
-            .price = {100, 400, 1000, 2500},
-            .value = {5000, 10000, 15000, 20000, 25000},
-            .isDuration = true},
-    Upgrade{.id = "nullifier",
-            .icon = "stopShooting.png",
-            .description = "Weapon Nullifier last longer",
-            .level = &Progress::nullifierLevel,
-            .price = {100, 400, 1000, 2500},
-            .value = {5000, 10000, 15000, 20000, 25000},
-            .isDuration = true},
-    Upgrade{.id = "shooting",
-            .icon = "shootingRate.png",
-            .description = "Increase shooting rate",
-            .level = &Progress::shootingRateLevel,
-            .price = {200, 600, 1500, 5000},
-            .value = {400, 300, 200, 100, 50}},
-    Upgrade{.id = "armor",
-            .icon = "armor.png",
-            .description = "Improve armor",
-            .level = &Progress::armorLevel,
-            .price = {200, 600, 1500, 5000},
-            .value = {1.2, 1.1, 1, 0.9, 0.8}},
-};
+inline constexpr Upgrade upgradeMagnet{.id = "magnet",
+                                       .icon = "magnet.png",
+                                       .description = "Coin Magnet last longer",
+                                       .level = &Progress::magnetLevel,
+                                       .price = {100, 400, 1000, 2500},
+                                       .value = {5000, 10000, 15000, 20000, 25000},
+                                       .isDuration = true};
+inline constexpr Upgrade upgradeNullifier{.id = "nullifier",
+                                          .icon = "stopShooting.png",
+                                          .description = "Weapon Nullifier last longer",
+                                          .level = &Progress::nullifierLevel,
+                                          .price = {100, 400, 1000, 2500},
+                                          .value = {5000, 10000, 15000, 20000, 25000},
+                                          .isDuration = true};
+inline constexpr Upgrade upgradeShootingRate{.id = "shooting",
+                                             .icon = "shootingRate.png",
+                                             .description = "Increase shooting rate",
+                                             .level = &Progress::shootingRateLevel,
+                                             .price = {200, 600, 1500, 5000},
+                                             .value = {400, 300, 200, 100, 50}};
+inline constexpr Upgrade upgradeArmor{.id = "armor",
+                                      .icon = "armor.png",
+                                      .description = "Improve armor",
+                                      .level = &Progress::armorLevel,
+                                      .price = {200, 600, 1500, 5000},
+                                      .value = {1.2, 1.1, 1, 0.9, 0.8}};
+
+/// The shop's rows, in order.
+inline constexpr std::array puMenu{upgradeMagnet, upgradeNullifier, upgradeShootingRate,
+                                   upgradeArmor};
 
 /// What the upgrade's next level costs; nothing once it is full.
 std::optional<int> nextPrice(const Upgrade& upgrade, const Progress& progress);

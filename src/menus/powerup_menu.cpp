@@ -41,10 +41,11 @@ void showLevels(Menus& menus) {
 
 void powerupButtonHandler(Menus& menus, const std::string& id) {
   if (id == "mainMenu") {
-    menus.shop.screen.vanish();
+    vanishPowerupMenu(menus);
     return presentStarupMenu(menus);
   }
   const auto* row = std::ranges::find(puMenu, id, &Upgrade::id);
+  if (row == puMenu.end()) return;
   powerupManager(menus.game, static_cast<int>(row - puMenu.begin()) + 1);
   showLevels(menus);
 }
@@ -67,6 +68,10 @@ void presentPowerupMenu(Menus& menus) {
   menus.game.engine.print("enabling powerup menu");
   showLevels(menus);
   menus.shop.screen.present();
+}
+
+void vanishPowerupMenu(Menus& menus) {
+  menus.shop.screen.vanish();
 }
 
 }  // namespace tumbra

@@ -25,5 +25,6 @@ struct PowerupMenu {
 };
 
 void presentPowerupMenu(Menus& menus);
+void vanishPowerupMenu(Menus& menus);
 
 }  // namespace tumbra

@@ -18,15 +18,17 @@ void resume(Scene& scene) {
   addStageListeners(scene);
 }
 
+void pauseBtnHandler(Scene& scene, const std::string& id);
+
 void displayPauseBox(Scene& scene) {
   Engine& engine = scene.game.engine;
   scene.box.add(engine.screen(), engine.captureScreen(), {.at = screenCentre});
   const Rect box = showScoreBox(scene, {screenHeight * 3 / 5, 10, "--PAUSE--", "xp"});
 
-  const auto btnResume = addBoxButton(scene, "buttonContinue.png", "resume", resume);
+  const auto btnResume = addBoxButton(scene, "buttonContinue.png", "resume", pauseBtnHandler);
   btnResume->moveTo(
       {box.x + box.width - btnResume->height(), box.y + box.height - btnResume->height()});
-  const auto btnMainMenu = addBoxButton(scene, "buttonMenu.png", "mainMenu", leaveForMenu);
+  const auto btnMainMenu = addBoxButton(scene, "buttonMenu.png", "mainMenu", pauseBtnHandler);
   btnMainMenu->moveTo({box.x + btnMainMenu->height() * 2 / 3, btnResume->y});
 }
 
@@ -40,13 +42,26 @@ void pauseStage(Scene& scene) {
   removeStageListeners(scene);
 }
 
+/// The pause button and the box's two buttons.
+void pauseBtnHandler(Scene& scene, const std::string& id) {
+  if (id == "mainMenu") {
+    leaveForMenu(scene);
+  } else if (scene.game.flags.isGamePaused) {
+    resume(scene);
+  } else {
+    pauseStage(scene);
+  }
+}
+
 }  // namespace
 
 void createPauseButton(Scene& scene) {
   Game& game = scene.game;
   game.hud.pauseBtn = game.app.addButton(
       game.layers.actorGroup,
-      {.image = "buttonPause.png", .id = "pause", .handler = stageButtonHandler(scene, pauseStage)},
+      {.image = "buttonPause.png",
+       .id = "pause",
+       .handler = stageButtonHandler(scene, pauseBtnHandler)},
       {.at = {screenWidth / 4, screenHeight - 30}, .scale = spriteScale, .isVisible = false});
 }
 

@@ -29,12 +29,13 @@ Rect showScoreBox(Scene& scene, const ScoreBoxStyle& style) {
   return {corner.x, corner.y, size.width, size.height};
 }
 
-ButtonHandler stageButtonHandler(Scene& scene, void (*action)(Scene&)) {
-  return gatedHandler(scene.game, nullptr, [&scene, action](const std::string&) { action(scene); });
+ButtonHandler stageButtonHandler(Scene& scene, StageButtonAction action) {
+  return gatedHandler(scene.game, nullptr,
+                      [&scene, action](const std::string& id) { action(scene, id); });
 }
 
 Handle<Button> addBoxButton(Scene& scene, const char* image, const char* id,
-                            void (*action)(Scene&)) {
+                            StageButtonAction action) {
   return scene.box.addButton(
       scene.game.engine.screen(),
       {.image = image, .id = id, .handler = stageButtonHandler(scene, action)},

@@ -15,11 +15,14 @@ struct ScoreBoxStyle {
 /// Returns where it lies.
 Rect showScoreBox(Scene& scene, const ScoreBoxStyle& style);
 
+/// Answers a press on one of a stage's buttons, by the button's id.
+using StageButtonAction = void (*)(Scene& scene, const std::string& id);
+
 /// One of the box's buttons, which clicks when pressed and then acts.
 Handle<Button> addBoxButton(Scene& scene, const char* image, const char* id,
-                            void (*action)(Scene&));
+                            StageButtonAction action);
 
 /// Lets a press through to `action` while no menu shows.
-ButtonHandler stageButtonHandler(Scene& scene, void (*action)(Scene&));
+ButtonHandler stageButtonHandler(Scene& scene, StageButtonAction action);
 
 }  // namespace tumbra

@@ -28,24 +28,49 @@ void preloadPictures(Game& game) {
   game.stage.preloadPictures();
 }
 
-void prepareStage(Scene& scene, StageId stage) {
+/// The world falls, from the first stage on, by the game's gravity.
+void startPhysics(Game& game) {
+  game.engine.physics.setGravity(gravity);
+}
+
+/// What a stage starts from, whatever its kind.
+void resetStage(Scene& scene) {
   Game& game = scene.game;
   game.hero.dudeHealth = game.hero.maxHealth;
   game.clocks = {.timeStageStart = game.now(), .timeLastFrame = game.now()};
   game.aim.timeLastShot = {};
   dropAim(game.aim);
-  game.flags = {.isStageInPlay = true,
-                .coinCanBeUsed = stage != alienBombBossStage && stage != disarmBossStage};
-  game.hud.pauseBtn->isVisible = stage != disarmBossStage;
+  game.flags = {.isStageInPlay = true};
   scene.oldScore = game.hero.score;
   scene.oldCoinCount = game.progress.coinCount;
+  startPhysics(game);
+}
 
-  game.engine.physics.setGravity(gravity);
-  scene.stage = isOrdinary(stage) ? std::make_unique<World>(game) : createSpecialStage(game);
+void enterPlay(Scene& scene) {
+  Game& game = scene.game;
   preloadPictures(game);
   addStageListeners(scene);
   game.app.onFrame(updateHUD, game);
   updateHUD(game);
+}
+
+void prepareOrdinaryStage(Scene& scene) {
+  Game& game = scene.game;
+  resetStage(scene);
+  game.hud.pauseBtn->isVisible = game.flags.coinCanBeUsed = true;
+  scene.stage = std::make_unique<World>(game);
+  enterPlay(scene);
+}
+
+/// The disarm stage cannot be paused, and the kill-all coin does nothing against the aliens or the
+/// bomb.
+void prepareSpecialStage(Scene& scene, StageId stage) {
+  Game& game = scene.game;
+  resetStage(scene);
+  game.hud.pauseBtn->isVisible = stage != disarmBossStage;
+  game.flags.coinCanBeUsed = stage != alienBombBossStage && stage != disarmBossStage;
+  scene.stage = createSpecialStage(game);
+  enterPlay(scene);
 }
 
 }  // namespace
@@ -64,7 +89,11 @@ void main(Scene& scene) {
   } else {
     presentInGameMenu(game.hud);
     showBanner(game, stage);
-    prepareStage(scene, stage);
+    if (isOrdinary(stage)) {
+      prepareOrdinaryStage(scene);
+    } else {
+      prepareSpecialStage(scene, stage);
+    }
   }
 }
 

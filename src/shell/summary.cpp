@@ -9,15 +9,30 @@
 namespace tumbra {
 namespace {
 
-void createButtons(Scene& scene, Rect box, bool isWon) {
-  const auto btnNext = addBoxButton(scene, "buttonContinue.png", "Next", goToNextStage);
+void buttonHandlerNext(Scene& scene, const std::string& id) {
+  removeStageSummary(scene);
+  if (id == "Next") {
+    goToNextStage(scene);
+  } else if (id == "retry") {
+    retryStage(scene);
+  } else if (id == "mainMenu") {
+    leaveForMenu(scene);
+  }
+}
+
+/// Returns the height at which the summary's buttons stand.
+double createNextButton(Scene& scene, Rect box, bool isWon) {
+  const auto btnNext = addBoxButton(scene, "buttonContinue.png", "Next", buttonHandlerNext);
   const double unscaledHeight = btnNext->bounds().height;
   const double y = box.y + box.height - unscaledHeight / 3;
   btnNext->moveTo({box.x + box.width - unscaledHeight / 2, y});
   btnNext->isVisible = isWon;
+  return y;
+}
 
-  addBoxButton(scene, "buttonRetry.png", "retry", retryStage)->moveTo({screenCentre.x, y});
-  const auto btnMainInGame = addBoxButton(scene, "buttonMenu.png", "mainMenu", leaveForMenu);
+void createRetryAndMenuButtons(Scene& scene, double y) {
+  addBoxButton(scene, "buttonRetry.png", "retry", buttonHandlerNext)->moveTo({screenCentre.x, y});
+  const auto btnMainInGame = addBoxButton(scene, "buttonMenu.png", "mainMenu", buttonHandlerNext);
   btnMainInGame->setScale(spriteScale * 0.8);
   btnMainInGame->moveTo({screenCentre.x - 100, y});
 }
@@ -36,7 +51,7 @@ void displayStageSummary(Scene& scene) {
 
   Scope& box = scene.box;
   Object& screen = game.engine.screen();
-  box.clear();
+  removeStageSummary(scene);
   box.add(screen, box.image(summaryImages(progress.current)), {.at = screenCentre})
       ->stretchTo(screenSize);
   const Rect area = showScoreBox(scene, {screenHeight / 2, 20, "STAGE SCORE", "XP"});
@@ -46,7 +61,11 @@ void displayStageSummary(Scene& scene) {
   box.transition(
       box.add(screen, game.engine.captureScreen(), {.at = screenCentre}),
       {.time = 1000ms, .x = away.x, .y = away.y, .alpha = 0, .onComplete = removeObject});
-  createButtons(scene, area, isWon);
+  createRetryAndMenuButtons(scene, createNextButton(scene, area, isWon));
+}
+
+void removeStageSummary(Scene& scene) {
+  scene.box.clear();
 }
 
 }  // namespace tumbra

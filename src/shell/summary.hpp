@@ -8,4 +8,7 @@ namespace tumbra {
 /// `isDudeDead` is set; a win on the furthest stage unlocks the next.
 void displayStageSummary(Scene& scene);
 
+/// Takes the summary off the screen, buttons and all. Nothing happens when none shows.
+void removeStageSummary(Scene& scene);
+
 }  // namespace tumbra

@@ -170,4 +170,8 @@ void AlienBombBoss::addListeners(Scope& listeners) {
   listeners.onTouch(TapEffects::flashOnMiss, effects);
 }
 
+std::unique_ptr<Stage> createAlienBombBoss(Game& game) {
+  return std::make_unique<AlienBombBoss>(game);
+}
+
 }  // namespace tumbra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/actors.hpp"
 #include "special/taps.hpp"
 #include "world/background.hpp"
@@ -26,5 +28,8 @@ struct AlienBombBoss : Stage {
   double explode = 0;  ///< How far the trigger is pushed: 1 for each big alien, 0.5 for a small.
   Millis lastHit{};    ///< When that last changed.
 };
+
+/// Sets the stage up.
+std::unique_ptr<Stage> createAlienBombBoss(Game& game);
 
 }  // namespace tumbra

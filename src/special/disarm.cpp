@@ -188,4 +188,8 @@ bool DisarmBoss::isInReach(const Object& card) {
   return x > 237 && x < 420;
 }
 
+std::unique_ptr<Stage> createDisarmBoss(Game& game) {
+  return std::make_unique<DisarmBoss>(game);
+}
+
 }  // namespace tumbra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/game.hpp"
@@ -38,5 +39,8 @@ struct DisarmBoss : Stage {
   Millis timeLastColumnStep;
   Millis timeLastRowStep;
 };
+
+/// Sets the stage up.
+std::unique_ptr<Stage> createDisarmBoss(Game& game);
 
 }  // namespace tumbra

@@ -42,4 +42,8 @@ void FlyerPodBoss::addListeners(Scope& listeners) {
   listeners.onFrame(updateFlyerPodBossAttack, *this);
 }
 
+std::unique_ptr<Stage> createFlyerPodBoss(Game& game) {
+  return std::make_unique<FlyerPodBoss>(game);
+}
+
 }  // namespace tumbra

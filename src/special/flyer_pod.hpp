@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "special/barrage.hpp"
 
 namespace tumbra {
@@ -15,5 +17,8 @@ struct FlyerPodBoss : Stage {
   Fighter hero;
   Barrage barrage;
 };
+
+/// Sets the stage up.
+std::unique_ptr<Stage> createFlyerPodBoss(Game& game);
 
 }  // namespace tumbra

@@ -64,4 +64,8 @@ void JetpackBoss::addListeners(Scope& listeners) {
   listeners.onFrame(updateJetpackBoss, *this);
 }
 
+std::unique_ptr<Stage> createJetpackBoss(Game& game) {
+  return std::make_unique<JetpackBoss>(game);
+}
+
 }  // namespace tumbra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "special/barrage.hpp"
 
 namespace tumbra {
@@ -16,5 +18,8 @@ struct JetpackBoss : Stage {
   Barrage barrage;
   std::vector<Image> rocks;
 };
+
+/// Sets the stage up.
+std::unique_ptr<Stage> createJetpackBoss(Game& game);
 
 }  // namespace tumbra

@@ -72,6 +72,11 @@ void throwBombs(OfficeBoss& boss) {
   throwBomb(game, game.engine.random.pick(boss.bombs), {-20, screenWidth});
 }
 
+/// Once risen, a card stays a moment and goes.
+void removeOfficeCardLater(Game& game, Object& card) {
+  game.stage.after(stayTime, [card = Handle<>(card)] { card->remove(); });
+}
+
 void raiseCard(OfficeBoss& boss, const OfficeBoss::Slot& slot, bool isVillain) {
   Game& game = boss.game;
   const Image& picture = game.engine.random.pick(isVillain ? boss.villains : boss.friends);
@@ -79,8 +84,10 @@ void raiseCard(OfficeBoss& boss, const OfficeBoss::Slot& slot, bool isVillain) {
       game.stage.add<Actor>(slot.group, picture, {.at = slot.at, .scale = slot.scale});
   card->type = isVillain ? Type::cardFriend : Type::cardEnemy;
   makeTappable(boss, card);
-  game.stage.transition(card, {.time = riseTime, .y = card->y - card->height() / 1.1});
-  game.stage.after(riseTime + stayTime, [card] { card->remove(); });
+  game.stage.transition(card,
+                        {.time = riseTime,
+                         .y = card->y - card->height() / 1.1,
+                         .onComplete = std::bind_front(removeOfficeCardLater, std::ref(game))});
 }
 
 /// All villains or all friends. Waves grow by one card every 16.7 s, up to four.
@@ -135,6 +142,10 @@ OfficeBoss::OfficeBoss(Game& playedIn)
 void OfficeBoss::addListeners(Scope& listeners) {
   listeners.onTouch(TapEffects::flashOnMiss, effects);
   listeners.onFrame(updateOfficeBoss, *this);
+}
+
+std::unique_ptr<Stage> createOfficeBoss(Game& game) {
+  return std::make_unique<OfficeBoss>(game);
 }
 
 }  // namespace tumbra

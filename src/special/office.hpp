@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "special/taps.hpp"
@@ -32,5 +33,8 @@ struct OfficeBoss : Stage {
   Handle<> noGoodCardKilledDisplay;
   int noGoodCardKilled = 0;  ///< The points.
 };
+
+/// Sets the stage up.
+std::unique_ptr<Stage> createOfficeBoss(Game& game);
 
 }  // namespace tumbra

@@ -59,6 +59,11 @@ void moveShip(Game& game, Enemy& ship, const Object& pod) {
   if (ship.x > screenWidth || ship.isDead) ship.remove();
 }
 
+/// The moon-pod stage's scenery passes in the same way.
+void scrollSpacePodBackground(PodBoss& boss) {
+  scrollBackground(boss.background, takeFrameStep(boss.game), flyingPace);
+}
+
 void updatePodBoss(PodBoss& boss) {
   Game& game = boss.game;
   const Object& fleet = game.layers.airEnemyGroup;
@@ -69,7 +74,6 @@ void updatePodBoss(PodBoss& boss) {
     playEffect(game, game.engine.screen(), boss.explosion, ship->position(), propScale);
     payCoins(game, 1, ship->position(), {60, 0});
   }
-  scrollBackground(boss.background, takeFrameStep(game), flyingPace);
   for (const Handle<Enemy>& ship : fleet.each<Enemy>()) moveShip(game, ship, boss.hero.dudeFight);
 }
 
@@ -132,7 +136,7 @@ void updatePodBossAttack(PodBoss& boss) {
 
 }  // namespace
 
-PodBoss::PodBoss(Game& playedIn)
+PodBoss::PodBoss(Game& playedIn, bool isOverTheMoon)
     : game(playedIn),
       background(createStageBackground(game)),
       hero(game, game.stage.image(game.hero.isKurt ? "kurtinpod.png" : "janepod.png"), propScale,
@@ -150,7 +154,7 @@ PodBoss::PodBoss(Game& playedIn)
       drops(game) {
   holdSheet(game, spinningCoin);
   createGround(game, floorCorner);
-  if (game.progress.current == moonPodBossStage) {
+  if (isOverTheMoon) {
     background.ground =
         createScrollingPair(game, "moonGroundWide_2.png", 2 * worldSpeed, screenHeight - 35);
   }
@@ -161,10 +165,19 @@ PodBoss::PodBoss(Game& playedIn)
 }
 
 void PodBoss::addListeners(Scope& listeners) {
+  listeners.onFrame(scrollSpacePodBackground, *this);
   listeners.onTouch(onPodAimTouch, game);
   listeners.onTouch(onPodFlyTouch, game);
   listeners.onFrame(updatePodBoss, *this);
   listeners.onFrame(updatePodBossAttack, *this);
+}
+
+std::unique_ptr<Stage> createMoonPodBoss(Game& game) {
+  return std::make_unique<PodBoss>(game, true);
+}
+
+std::unique_ptr<Stage> createSpacePodBoss(Game& game) {
+  return std::make_unique<PodBoss>(game, false);
 }
 
 }  // namespace tumbra

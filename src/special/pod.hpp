@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "special/fighter.hpp"
 #include "special/props.hpp"
 
@@ -10,7 +12,7 @@ struct PodBoss : Stage {
   static constexpr double steeringEdge = screenWidth * 3 / 4;  ///< Left of it a finger aims.
   static constexpr Point muzzle{0, -45};                       ///< From the pod's centre.
 
-  explicit PodBoss(Game& playedIn);
+  PodBoss(Game& playedIn, bool isOverTheMoon);
 
   void addListeners(Scope& listeners) override;
 
@@ -23,5 +25,11 @@ struct PodBoss : Stage {
   SpriteSet explosion;
   Drops drops;
 };
+
+/// Sets the moon-pod stage up, over its own scrolling ground.
+std::unique_ptr<Stage> createMoonPodBoss(Game& game);
+
+/// Sets the space-pod stage up, whose ground is the ship's interior of its background.
+std::unique_ptr<Stage> createSpacePodBoss(Game& game);
 
 }  // namespace tumbra

@@ -207,4 +207,8 @@ void ScorpionBoss::addListeners(Scope& listeners) {
   listeners.onFrame(updateScorpionBoss, *this);
 }
 
+std::unique_ptr<Stage> createScorpionBoss(Game& game) {
+  return std::make_unique<ScorpionBoss>(game);
+}
+
 }  // namespace tumbra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "special/fighter.hpp"
 #include "special/flyers.hpp"
 
@@ -32,5 +34,8 @@ struct ScorpionBoss : Stage {
   bool shouldFly = false;  ///< The fly button is held.
   double tailRVal = 0;     ///< The angle that the stinger last swung to.
 };
+
+/// Sets the stage up.
+std::unique_ptr<Stage> createScorpionBoss(Game& game);
 
 }  // namespace tumbra

@@ -6,7 +6,8 @@
 
 namespace tumbra {
 
-/// Builds the current stage, which must be a special one.
+/// Builds the current stage through its own set-up. Any other than the eight special stages is a
+/// fault of the caller, which throws.
 std::unique_ptr<Stage> createSpecialStage(Game& game);
 
 }  // namespace tumbra
