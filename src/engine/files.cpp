@@ -1,6 +1,9 @@
 #include "engine/files.hpp"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 
 #include "engine/sdl.hpp"
@@ -13,12 +16,29 @@ std::filesystem::path toPath(char* text) {
   return owner ? owner.get() : "";
 }
 
+/// Closes the file in any case; true if it was open and everything before succeeded too.
+bool closeAfter(int descriptor, bool isDone) {
+  return descriptor >= 0 && ::close(descriptor) == 0 && isDone;
+}
+
+/// Writes the file and waits until its bytes are on the disk, not just in the system's cache.
 bool writeThrough(const std::filesystem::path& file, std::string_view bytes) {
-  std::FILE* stream = std::fopen(file.c_str(), "wb");
-  if (stream == nullptr) return false;
-  const bool isWritten = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
-                         std::fflush(stream) == 0;
-  return std::fclose(stream) == 0 && isWritten;
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (descriptor < 0) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return closeAfter(descriptor, false);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return closeAfter(descriptor, ::fsync(descriptor) == 0);
+}
+
+/// Makes a rename in the folder last, too.
+bool syncFolder(const std::filesystem::path& folder) {
+  const int descriptor =
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return closeAfter(descriptor, descriptor >= 0 && ::fsync(descriptor) == 0);
 }
 
 }  // namespace
@@ -46,7 +66,7 @@ bool replaceFile(const std::filesystem::path& file, std::string_view bytes) {
   std::error_code error;
   if (writeThrough(draft, bytes)) {
     std::filesystem::rename(draft, file, error);
-    if (!error) return true;
+    if (!error) return syncFolder(file.parent_path());
   }
   std::filesystem::remove(draft, error);
   return false;

@@ -25,7 +25,9 @@ std::filesystem::path documentsDirectory(const char* organisation, const char* p
 std::optional<std::string> readFile(const std::filesystem::path& file,
                                     std::size_t limit = std::size_t{1} << 20);
 
-/// Replaces a file whole. If that fails at any point, the file stays as it was.
+/// Replaces a file whole, through a synced draft that is renamed over it, and then syncs its
+/// folder, so that neither a killed program nor a power cut leaves it empty. If a step fails before
+/// the rename, the file stays as it was; any failed step, a sync among them, is a failed write.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace tumbra

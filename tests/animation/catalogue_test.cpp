@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "animation/sprite_set.hpp"
 #include "engine/files.hpp"
@@ -19,8 +22,7 @@ struct Table {
   const char* name;
   int frames;
   Size source;
-  const char* first;  ///< The first frame's name and the last one's, without ".png".
-  const char* last;
+  const char* names;  ///< Of every frame, as the drawings list them: "a{00000..46..2}.png b.png".
   int untrimmed = 0;
   int repeats = 0;
   int lastSide = -1;  ///< Of the empty or nearly empty picture on which an effect ends.
@@ -28,92 +30,124 @@ struct Table {
 
 // clang-format off
 constexpr auto catalogue = std::to_array<Table>({
-  {"dude_sprite", 24, {480, 320}, "kurt6runonearm00000", "kurt6runonearm00046"},
-  {"jane_sprite", 24, {460, 307}, "jane2runonearm00001", "jane2runonearm00047"},
-  {"kurtScoot", 24, {460, 307}, "kurtscooting00001", "kurtscooting00047"},
-  {"janeScoot", 24, {480, 320}, "janescooting00000", "janescooting00044"},
-  {"kurtHoverBoard", 24, {480, 320}, "kurthoverboard00000", "kurthoverboard00034"},
-  {"janeHoverBoard", 24, {460, 307}, "jane2hoverboard00000", "jane2hoverboard00034"},
-  {"dudeFight", 24, {213, 142}, "kurt6jetpackshootinghuff100000", "kurt6jetpackshootinghuff100046"},
-  {"janeFight", 24, {213, 142}, "jane2jetpackshootinghuff100000", "jane2jetpackshootinghuff100046"},
-  {"riddingCamel", 24, {480, 320}, "camelrun2withkurt100000", "camelrun2withkurt100023"},
-  {"janeCamel", 24, {480, 320}, "camelrun2withjane200000", "camelrun2withjane200023"},
-  {"rhinoRidding", 24, {576, 384}, "rhinorun2withkurt00000", "rhinorun2withkurt00023"},
-  {"janeRhino", 24, {576, 384}, "rhinorun2withjane200000", "rhinorun2withjane200023"},
-  {"kurtBike", 12, {240, 120}, "1", "9"},
-  {"janeBike", 12, {240, 120}, "1", "9"},
+  {"dude_sprite", 24, {480, 320}, "kurt6runonearm{00000..46..2}.png"},
+  {"jane_sprite", 24, {460, 307}, "jane2runonearm{00001..47..2}.png"},
+  {"kurtScoot", 24, {460, 307}, "kurtscooting{00001..47..2}.png"},
+  {"janeScoot", 24, {480, 320}, "janescooting{00000..10..2,11,12..44..2}.png"},
+  {"kurtHoverBoard", 24, {480, 320}, "kurthoverboard{00000,1,3,4,6,7,9,10,12,13,15,16,18,19,21,22,24,25,27,28,30,31,33,34}.png"},
+  {"janeHoverBoard", 24, {460, 307}, "jane2hoverboard{00000,1,3,4,6,7,9,10,12,13,15,16,18,19,21,22,24,25,27,28,30,31,33,34}.png"},
+  {"dudeFight", 24, {213, 142}, "kurt6jetpackshootinghuff1{00000..46..2}.png"},
+  {"janeFight", 24, {213, 142}, "jane2jetpackshootinghuff1{00000..46..2}.png"},
+  {"riddingCamel", 24, {480, 320}, "camelrun2withkurt1{00000..23}.png"},
+  {"janeCamel", 24, {480, 320}, "camelrun2withjane2{00000..23}.png"},
+  {"rhinoRidding", 24, {576, 384}, "rhinorun2withkurt{00000..23}.png"},
+  {"janeRhino", 24, {576, 384}, "rhinorun2withjane2{00000..23}.png"},
+  {"kurtBike", 12, {240, 120}, "{1..12}.png"},
+  {"janeBike", 12, {240, 120}, "{1..12}.png"},
 
-  {"boltVoltage", 11, {512, 512}, "bolt_tesla_0001", "bolt_tesla_0011", 0, 0, 0},
-  {"flameDeath", 12, {512, 512}, "flamethrower_0004", "flamethrower_0029", 0, 0, 0},
-  {"lowHealth", 10, {500, 288}, "01", "10", 10},
-  {"coinMagnetSprite", 12, {72, 72}, "01", "12", 11, 5},
-  {"stopShootingSprite", 12, {72, 72}, "01", "12", 11, 5},
-  {"bombExplosion", 10, {102, 102}, "fireball_hit_0001", "fireball_hit_0010", 0, 0, 2},
-  {"greenRedExplo", 10, {205, 205}, "greenredsmoke_0001", "greenredsmoke_0010", 0, 0, 1},
-  {"blood_d", 7, {256, 256}, "blood_d_0001", "flash_c_0007", 0, 0, 2},
-  {"flash", 7, {256, 256}, "flash_c_0001", "flash_c_0007", 0, 0, 2},
-  {"bigElectricBullet", 9, {100, 100}, "1", "9"},
-  {"fireBall", 7, {102, 102}, "circularfireball_0001", "circularfireball_0007", 0, 0, 2},
-  {"jetFlame", 6, {51, 51}, "jetflame_a_0001", "jetflame_a_0006"},
-  {"jetFlameBig", 6, {154, 154}, "jetflame_a_0001", "jetflame_a_0006"},
-  {"coin", 8, {36, 37}, "c1", "c8", 2, 1},
-  {"redArrow", 11, {27, 100}, "01", "11", 0, 6},
-  {"smoke_puff", 10, {154, 154}, "smoke_puff_0001", "smoke_puff_0010", 0, 0, 2},
-  {"whiteSmoke", 10, {154, 154}, "whitesmoke_0001", "whitesmoke_0010", 0, 0, 2},
-  {"yellowExplodeSprite", 10, {205, 205}, "yellowexplode_0001", "yellowexplode_0010", 0, 0, 2},
+  {"boltVoltage", 11, {512, 512}, "bolt_tesla_{0001..11}.png", 0, 0, 0},
+  {"flameDeath", 12, {512, 512}, "flamethrower_{0004..14,29}.png", 0, 0, 0},
+  {"lowHealth", 10, {500, 288}, "{01..10}.png", 10},
+  {"coinMagnetSprite", 12, {72, 72}, "{01..12}.png", 11, 5},
+  {"stopShootingSprite", 12, {72, 72}, "{01..12}.png", 11, 5},
+  {"bombExplosion", 10, {102, 102}, "fireball_hit_{0001..10}.png", 0, 0, 2},
+  {"greenRedExplo", 10, {205, 205}, "greenredsmoke_{0001..10}.png", 0, 0, 1},
+  {"blood_d", 7, {256, 256}, "blood_d_{0001..6}.png flash_c_0007.png", 0, 0, 2},
+  {"flash", 7, {256, 256}, "flash_c_{0001..7}.png", 0, 0, 2},
+  {"bigElectricBullet", 9, {100, 100}, "{1..9}.png"},
+  {"fireBall", 7, {102, 102}, "circularfireball_{0001..7}.png", 0, 0, 2},
+  {"jetFlame", 6, {51, 51}, "jetflame_a_{0001..6}.png"},
+  {"jetFlameBig", 6, {154, 154}, "jetflame_a_{0001..6}.png"},
+  {"coin", 8, {36, 37}, "c{1..8}.png", 2, 1},
+  {"redArrow", 11, {27, 100}, "{01..11}.png", 0, 6},
+  {"smoke_puff", 10, {154, 154}, "smoke_puff_{0001..10}.png", 0, 0, 2},
+  {"whiteSmoke", 10, {154, 154}, "whitesmoke_{0001..10}.png", 0, 0, 2},
+  {"yellowExplodeSprite", 10, {205, 205}, "yellowexplode_{0001..10}.png", 0, 0, 2},
 
-  {"egyptEnemy1", 20, {192, 128}, "egyptianenemy1boxing00000", "egyptianenemy1boxing00038"},
-  {"egyptEnemy2", 15, {192, 128}, "egyptianenemy1walk00000", "egyptianenemy1walk00028"},
-  {"egyptianEnemy1Throw", 15, {192, 128}, "egyptianenemy1throw00000", "egyptianenemy1throw00028"},
-  {"egyptianenemy1shooting", 11, {201, 134}, "egyptianenemy1shooting00000", "egyptianenemy1shooting1", 0, 1},
-  {"egypt2Dance", 20, {192, 128}, "egyptianenemy2dancing00017", "egyptianenemy2dancing00051"},
-  {"egypt2Shoot", 15, {192, 128}, "egyptianenemy2walkingwitharms00010", "egyptianenemy2walkingwitharms00066"},
-  {"agent1boxing", 20, {192, 128}, "agent1boxing00000", "agent1boxing00037"},
-  {"agent1running", 20, {192, 128}, "agent1running00001", "agent1running00045"},
-  {"agent1shooting", 10, {192, 128}, "agent1shooting00000", "agent1shooting00009", 0, 1},
-  {"agent2boxing", 20, {192, 128}, "agent2boxing00000", "agent2boxing00019"},
-  {"agent2running", 20, {192, 128}, "agent2running00001", "agent2running00047"},
-  {"agent2shooting", 20, {192, 128}, "agent2shooting00000", "agent2shooting00019"},
-  {"beigesoldeir1Throw", 15, {192, 128}, "beigesoldier1throw00000", "beigesoldier1throw00027"},
-  {"gymGuyBoxing", 20, {192, 128}, "retrogymguyboxing00000", "retrogymguyboxing00036"},
-  {"gymGuyThrow", 20, {192, 128}, "retrogymguythrow00000", "retrogymguythrow00031", 0, 3},
+  {"egyptEnemy1", 20, {192, 128}, "egyptianenemy1boxing{00000..38..2}.png"},
+  {"egyptEnemy2", 15, {192, 128}, "egyptianenemy1walk{00000..28..2}.png"},
+  {"egyptianEnemy1Throw", 15, {192, 128}, "egyptianenemy1throw{00000..28..2}.png"},
+  {"egyptianenemy1shooting", 11, {201, 134}, "egyptianenemy1shooting{00000..9}.png egyptianenemy1shooting1.png", 0, 1},
+  {"egypt2Dance", 20, {192, 128}, "egyptianenemy2dancing{00017..23..2,24..30..2,31..37..2,38..44..2,45..51..2}.png"},
+  {"egypt2Shoot", 15, {192, 128}, "egyptianenemy2walkingwitharms{00010..66..4}.png"},
+  {"agent1boxing", 20, {192, 128}, "agent1boxing{00000,1..37..2}.png"},
+  {"agent1running", 20, {192, 128}, "agent1running{00001,5..9..2,13..33..2,37..45..2}.png"},
+  {"agent1shooting", 10, {192, 128}, "agent1shooting{00000..9}.png", 0, 1},
+  {"agent2boxing", 20, {192, 128}, "agent2boxing{00000..19}.png"},
+  {"agent2running", 20, {192, 128}, "agent2running{00001,5..15..2,19..27..2,31..35..2,39..47..2}.png"},
+  {"agent2shooting", 20, {192, 128}, "agent2shooting{00000..19}.png"},
+  {"beigesoldeir1Throw", 15, {192, 128}, "beigesoldier1throw{00000..26..2,27}.png"},
+  {"gymGuyBoxing", 20, {192, 128}, "retrogymguyboxing{00000,1,2..36..2}.png"},
+  {"gymGuyThrow", 20, {192, 128}, "retrogymguythrow{00000,3,4,6,7,9,10,12,13,15,16,18,21,22,24,25,27,28,30,31}.png", 0, 3},
 
-  {"bat", 2, {59, 39}, "bat1", "bat2", 1},
-  {"fly", 2, {59, 50}, "fly1", "fly2", 1},
-  {"hypridFly", 2, {60, 67}, "scropfly1", "scropfly2", 1},
-  {"locust", 2, {46, 46}, "locust1", "locust2", 1},
-  {"pigeon", 2, {62, 49}, "pigeon1", "pigeon2"},
-  {"cowflyshoot", 20, {240, 160}, "cowflyingshooting100000", "cowflyingshooting100076"},
-  {"cowgroundshooting", 17, {240, 160}, "cowgroundshooting300000", "cowgroundshooting300016", 0, 1},
-  {"dogRunning", 20, {288, 192}, "angrydogrunning00000", "angrydogrunning00047"},
-  {"goatPound", 15, {240, 160}, "goat2shooting100000", "goat2shooting100028"},
-  {"goatRunning", 21, {240, 160}, "goat2charging100000", "goat2charging100020"},
-  {"monkeyhooray", 20, {144, 96}, "monkeyhooray100000", "monkeyhooray100037"},
-  {"monkeyrun", 25, {144, 96}, "monkeyrun100000", "monkeyrun100024"},
-  {"monkeythrow", 20, {144, 96}, "monkeythrow100001", "monkeythrow100020"},
-  {"rhinoGroundShooting", 16, {192, 128}, "rhinoidling100000", "rhinoidling100015"},
-  {"rhinoPound", 15, {240, 160}, "rhinogroundpound100000", "rhinogroundpound100014"},
-  {"rhinoRunning", 21, {240, 160}, "rhinocharge100000", "rhinocharge100020"},
+  {"bat", 2, {59, 39}, "bat{1..2}.png", 1},
+  {"fly", 2, {59, 50}, "fly{1..2}.png", 1},
+  {"hypridFly", 2, {60, 67}, "scropfly{1..2}.png", 1},
+  {"locust", 2, {46, 46}, "locust{1..2}.png", 1},
+  {"pigeon", 2, {62, 49}, "pigeon{1..2}.png"},
+  {"cowflyshoot", 20, {240, 160}, "cowflyingshooting1{00000..76..4}.png"},
+  {"cowgroundshooting", 17, {240, 160}, "cowgroundshooting3{00000..16}.png", 0, 1},
+  {"dogRunning", 20, {288, 192}, "angrydogrunning{00000,3..11..2,15..19..2,23..31..2,35..43..2,47}.png"},
+  {"goatPound", 15, {240, 160}, "goat2shooting1{00000..28..2}.png"},
+  {"goatRunning", 21, {240, 160}, "goat2charging1{00000..20}.png"},
+  {"monkeyhooray", 20, {144, 96}, "monkeyhooray1{00000..36..2,37}.png"},
+  {"monkeyrun", 25, {144, 96}, "monkeyrun1{00000..24}.png"},
+  {"monkeythrow", 20, {144, 96}, "monkeythrow1{00001..20}.png"},
+  {"rhinoGroundShooting", 16, {192, 128}, "rhinoidling1{00000..15}.png"},
+  {"rhinoPound", 15, {240, 160}, "rhinogroundpound1{00000..14}.png"},
+  {"rhinoRunning", 21, {240, 160}, "rhinocharge1{00000..20}.png"},
 
-  {"flyingBot", 4, {73, 51}, "flyingbota1", "flyingbota4", 4},
-  {"flyingBotBlue", 4, {72, 27}, "flyingbotc1", "flyingbotc4", 4},
-  {"robot1Tank", 4, {42, 40}, "1", "4", 4},
-  {"robot1shooting", 10, {240, 160}, "robot1stationaryshooting00000", "robot1stationaryshooting00011", 0, 2},
-  {"robot2shooting", 10, {240, 160}, "robot2stationaryshooting00000", "robot2stationaryshooting00011", 0, 2},
-  {"robot3shooting", 10, {240, 160}, "robot3stationaryshooting00000", "robot3stationaryshooting00011", 0, 2},
-  {"robot1walking", 20, {240, 160}, "robot1walking00000", "robot1walking00028"},
-  {"robot2walking", 19, {240, 160}, "robot2walking00000", "robot2walking00027"},
-  {"robot3walking", 20, {240, 160}, "robot3walking00000", "robot3walking00029"},
-  {"robot1walkingshooting", 20, {240, 160}, "robot1walkingshooting00002", "robot1walkingshooting00059"},
-  {"robot2walkingshooting", 20, {240, 160}, "robot2walkingshooting00002", "robot2walkingshooting00059"},
-  {"robot3walkingshooting", 20, {192, 128}, "robot3walkingshooting00002", "robot3walkingshooting00059"},
-  {"greenAllien", 25, {768, 512}, "alien1running00000", "alien1running00048"},
-  {"orangeAllien", 25, {768, 512}, "alien2running00000", "alien2running00048"},
-  {"spaceShipI", 4, {146, 146}, "spaceshipa1", "spaceshipa4", 1},
-  {"spaceShipII", 4, {146, 146}, "spaceshipb1", "spaceshipb4", 1},
-  {"spaceShipIII", 4, {146, 146}, "spaceshipc1", "spaceshipc4", 1},
+  {"flyingBot", 4, {73, 51}, "flyingbota{1..4}.png", 4},
+  {"flyingBotBlue", 4, {72, 27}, "flyingbotc{1..4}.png", 4},
+  {"robot1Tank", 4, {42, 40}, "{1..4}.png", 4},
+  {"robot1shooting", 10, {240, 160}, "robot1stationaryshooting{00000..2,4..6,8..11}.png", 0, 2},
+  {"robot2shooting", 10, {240, 160}, "robot2stationaryshooting{00000..2,4..6,8..11}.png", 0, 2},
+  {"robot3shooting", 10, {240, 160}, "robot3stationaryshooting{00000..2,4..6,8..11}.png", 0, 2},
+  {"robot1walking", 20, {240, 160}, "robot1walking{00000,1,3,4,6,7,9,10,12,13,15,16,18,19,21,22,24,25,27,28}.png"},
+  {"robot2walking", 19, {240, 160}, "robot2walking{00000,1,3,4,6,7,9,10,12,13,15,16,18,19,21,22,24,25,27}.png"},
+  {"robot3walking", 20, {240, 160}, "robot3walking{00000,2,3,5,6,8,9,11,12,14,15,17,18,20,21,23,24,26,27,29}.png"},
+  {"robot1walkingshooting", 20, {240, 160}, "robot1walkingshooting{00002..59..3}.png"},
+  {"robot2walkingshooting", 20, {240, 160}, "robot2walkingshooting{00002..59..3}.png"},
+  {"robot3walkingshooting", 20, {192, 128}, "robot3walkingshooting{00002..59..3}.png"},
+  {"greenAllien", 25, {768, 512}, "alien1running{00000..48..2}.png"},
+  {"orangeAllien", 25, {768, 512}, "alien2running{00000..48..2}.png"},
+  {"spaceShipI", 4, {146, 146}, "spaceshipa{1..4}.png", 1},
+  {"spaceShipII", 4, {146, 146}, "spaceshipb{1..4}.png", 1},
+  {"spaceShipIII", 4, {146, 146}, "spaceshipc{1..4}.png", 1},
 });
 // clang-format on
+
+/// The names that a list of words gives, each with one group of numbers and runs in braces, all as
+/// wide as the group's first; in the byte order in which frames are numbered.
+std::vector<std::string> expandNames(std::string_view list) {
+  std::vector<std::string> names;
+  std::istringstream words{std::string(list)};
+  for (std::string word; words >> word;) {
+    const std::size_t open = word.find('{');
+    const std::size_t close = word.find('}');
+    if (open == std::string::npos) {
+      names.push_back(word);
+      continue;
+    }
+    const std::string group = word.substr(open + 1, close - open - 1);
+    const std::size_t width =
+        group.find_first_of(".,") == std::string::npos ? group.size() : group.find_first_of(".,");
+    std::istringstream items(group);
+    for (std::string item; std::getline(items, item, ',');) {
+      int from = 0;
+      int to = 0;
+      int step = 1;
+      const int fields = std::sscanf(item.c_str(), "%d..%d..%d", &from, &to, &step);
+      for (int n = from; n <= (fields >= 2 ? to : from); n += step) {
+        std::string number = std::to_string(n);
+        number.insert(0, width - std::min(width, number.size()), '0');
+        names.push_back(word.substr(0, open) + number + word.substr(close + 1));
+      }
+    }
+  }
+  std::ranges::sort(names);
+  return names;
+}
 
 TEST(CatalogueTest, EveryShippedTableHoldsWhatTheGameReliesOn) {
   Phone phone;
@@ -143,9 +177,7 @@ TEST(CatalogueTest, EveryShippedTableHoldsWhatTheGameReliesOn) {
       EXPECT_EQ(frame.spriteSourceSize,
                 (names.back() == "yellowexplode_0010.png" ? Size{512, 512} : table.source));
     }
-    EXPECT_EQ(std::ranges::adjacent_find(names, std::greater_equal()), names.end());
-    EXPECT_EQ(names.front(), table.first + std::string(".png"));
-    EXPECT_EQ(names.back(), table.last + std::string(".png"));
+    EXPECT_EQ(names, expandNames(table.names));
     EXPECT_EQ(untrimmed, table.untrimmed);
     EXPECT_EQ(frames.size() - pictures.size(), table.repeats);
     const double lastWidth = frames.back().spriteColorRect.width;

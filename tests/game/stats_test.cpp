@@ -94,11 +94,18 @@ TEST_F(StatsTest, AValueThatCannotBeTrueLeadsToTheBackup) {
 }
 
 TEST_F(StatsTest, TheLargestValuesThatAreTakenCanBePlayedWithAndSavedAgain) {
-  launchWith(with(with(with(veteran, 5, "1e15"), 6, "99"), 7, "1e15"), {});
+  const std::string largest = with(with(with(veteran, 5, "1e15"), 6, "99"), 7, "1e15");
+  const std::string saved =
+      with(with(with(veteran, 5, "1000000000000000  "), 6, "99  "), 7, "1000000000000000  ");
+  launchWith(largest, {});
   main(phone.scene());
   phone.wait(3s);
-  phone.screenshot(phone.documents.path() / "screen.png");
   EXPECT_EQ(phone.game().progress.dudeLevel, 99);
+  phone.quit();
+  EXPECT_EQ(file("stats"), saved);
+  EXPECT_EQ(file("statsBackup"), saved);
+  phone.relaunch();
+  EXPECT_EQ(statsRecord(phone.game().progress), saved);
 }
 
 TEST_F(StatsTest, TheAutosaveWritesOnlyWhatHasChanged) {
@@ -132,6 +139,15 @@ TEST_F(StatsTest, AWriteThatFailsHalfWayLosesNothing) {
   EXPECT_EQ(phone.game().progress.coinCount, 999);
   phone.wait(16s);
   EXPECT_EQ(file("stats"), with(veteran, 7, "999  "));
+}
+
+TEST_F(StatsTest, ABackupThatCannotBeWrittenIsSaidAndTheStatsAreSavedAllTheSame) {
+  std::filesystem::create_directory(phone.documents.path() / "statsBackup");
+  phone.game().progress.coinCount = 7;
+  EXPECT_TRUE(writeStats(phone.game()));
+  EXPECT_THAT(phone.console, Contains("Backup failed."));
+  EXPECT_EQ(file("stats"), with(fresh, 7, "7  "));
+  EXPECT_FALSE(std::filesystem::exists(phone.documents.path() / "statsBackup.new"));
 }
 
 TEST_F(StatsTest, WithoutADocumentsFolderTheWorkingDirectoryIsLeftAlone) {
