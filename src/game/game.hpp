@@ -66,7 +66,6 @@ struct StageFlags {
   bool isStageFinished = false;
   bool isDudeDead = false;  ///< Together with `isStageFinished`: the stage is lost.
   bool isGamePaused = false;
-  bool isGameCompleted = false;
   bool coinCanBeUsed = false;
 };
 

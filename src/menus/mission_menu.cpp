@@ -13,11 +13,16 @@ constexpr Color closedNumberColor{125, 125, 125};
 constexpr double numberSize = 37;
 
 void missionButtonHandler(Menus& menus, const std::string& id) {
-  vanishMissionMenu(menus);
-  if (id == "mainMenu") return createStartupMenu(menus);
-  menus.game.progress.current =
-      std::ranges::find(menus.missions.cells, id, &MissionMenu::Cell::id)->stage;
-  enterStage(menus);
+  const std::vector<MissionMenu::Cell>& cells = menus.missions.cells;
+  const auto cell = std::ranges::find(cells, id, &MissionMenu::Cell::id);
+  if (id == "mainMenu") {
+    vanishMissionMenu(menus);
+    createStartupMenu(menus);
+  } else if (cell != cells.end()) {
+    vanishMissionMenu(menus);
+    menus.game.progress.current = cell->stage;
+    enterStage(menus);
+  }
 }
 
 MissionMenu::Cell addCell(Screen& screen, const Engine& engine, StageId stage, int column) {

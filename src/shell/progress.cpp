@@ -64,7 +64,7 @@ void endStageIfDue(Scene& scene) {
     flags.isStageFinished = held->isStageFinished;
     game.hero.dudeHealth = held->dudeHealth;
   }
-  if (!flags.isGameCompleted && std::exchange(flags.isStageFinished, false)) {
+  if (std::exchange(flags.isStageFinished, false)) {
     game.sounds.play(flags.isDudeDead ? game.sounds.cry : game.sounds.cheering);
     if (!flags.isDudeDead) {
       game.hero.enemyHealthFactor = enemyHealthFactorAfter(game.progress.current);

@@ -129,7 +129,6 @@ void goToNextStage(Scene& scene) {
   Progress& progress = scene.game.progress;
   progress.current = std::min(following(progress.current), progress.highest);
   if (progress.current == creditsStage) {
-    scene.game.flags.isGameCompleted = true;
     presentCredits(scene.menus, Credits::happyEnd);
   } else {
     enterStage(scene.menus);

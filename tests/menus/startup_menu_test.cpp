@@ -116,6 +116,22 @@ TEST(Screens, APageIsReleasedWhenItIsLeft) {
   }
 }
 
+TEST(Screens, AnIdThatNoButtonHasDoesNothing) {
+  Phone phone({.saved = Progress{.highest = creditsStage, .coinCount = 9000}});
+  for (const char* opener : {"missions", "powerup"}) {
+    SCOPED_TRACE(opener);
+    phone.press(opener);
+    const MenuFlags menus = phone.game().menus;
+    const Names shown = phone.shown();
+    phone.button("mainMenu")->handler({ButtonPhase::press, "6_1"});
+    EXPECT_EQ(phone.game().menus, menus);
+    EXPECT_EQ(phone.shown(), shown);
+    EXPECT_FALSE(phone.game().flags.isStageInPlay);
+    EXPECT_EQ(phone.game().progress.coinCount, 9000);
+    phone.press("mainMenu");
+  }
+}
+
 TEST(Screens, VisitsLeaveNothingBehind) {
   Phone phone;
   phone.wait(3100ms);

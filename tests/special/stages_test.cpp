@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "shell/stage_flow.hpp"
 #include "special/arena.hpp"
+#include "special/special_stage.hpp"
 
 namespace tumbra {
 namespace {
@@ -21,6 +24,13 @@ TEST(SpecialStages, AreWonByOutlastingTheCountDown) {
     arena.tick();
     EXPECT_TRUE(arena.hasWon());
   }
+}
+
+TEST(SpecialStages, AnyOtherStageIsAFaultThatIsNamed) {
+  Phone phone;
+  phone.game().progress.current = {3, 5};
+  EXPECT_THAT([&] { createSpecialStage(phone.game()); },
+              testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("3-5")));
 }
 
 TEST(SpecialStages, APauseStopsTheCountDown) {
