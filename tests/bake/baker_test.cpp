@@ -85,6 +85,21 @@ TEST_F(BakerTest, ABadSourceIsNamedAndDoesNotStopTheGoodOnes) {
   }
 }
 
+TEST_F(BakerTest, ASizeThatAPictureCannotTakeIsNamed) {
+  // The block is 10 by 6, in a frame of 40 by 20.
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(least-height="5")", "least-height asks 5 of b1.png, whose picture is 6"},
+      {R"(least-width="10 41")", "least-width asks 41 of b2.png"},
+  };
+  for (const auto& [setting, fault] : cases) {
+    write("sheets/a/bad.svg", svg(std::string(R"(<metadata><sheet frames="b{1..2}.png" )") +
+                                  setting + R"(/></metadata><use href="../../cast/block.svg"/>)"));
+    log.str("");
+    EXPECT_FALSE(bake(order, log));
+    EXPECT_THAT(log.str(), testing::AllOf(HasSubstr("bad.svg: error: "), HasSubstr(fault)));
+  }
+}
+
 TEST_F(BakerTest, TheShippedPicturesAreWhatTheirSourcesGive) {
   order.art = std::filesystem::canonical(programDirectory() / "assets").parent_path() / "art";
   order.names = {"cactus1", "bat"};

@@ -43,11 +43,17 @@ std::optional<std::string> entryFor(pugi::xml_attribute list, std::size_t number
   return std::nullopt;
 }
 
-/// Widens one axis of a picture about its middle to the length that `track` asks for.
-void widen(int& start, int& length, int limit, pugi::xml_attribute track, double time) {
+/// Widens one axis of a picture about its middle to the length that `track` asks for. A length
+/// that the picture already passes, or that its frame cannot hold, is a mistake in the drawing.
+void widen(int& start, int& length, int limit, pugi::xml_attribute track, double time,
+           const std::string& name) {
   if (!track) return;
   const int wanted = toWhole(Track(track.value(), Ease::smooth, true).at(time));
-  if (wanted <= length || wanted > limit) return;
+  if (wanted < length || wanted > limit) {
+    throw std::runtime_error(std::string(track.name()) + " asks " + std::to_string(wanted) +
+                             " of " + name + ", whose picture is " + std::to_string(length) +
+                             " in a frame of " + std::to_string(limit));
+  }
   start = std::clamp(start - (wanted - length) / 2, 0, limit - wanted);
   length = wanted;
 }
@@ -56,8 +62,8 @@ void widen(int& start, int& length, int limit, pugi::xml_attribute track, double
 Box trimmed(const Raster& frame, pugi::xml_node sheet, double time, const std::string& name) {
   Box picture = frame.inked();
   if (picture.width == 0) throw std::runtime_error(name + " shows nothing");
-  widen(picture.x, picture.width, frame.width(), sheet.attribute("least-width"), time);
-  widen(picture.y, picture.height, frame.height(), sheet.attribute("least-height"), time);
+  widen(picture.x, picture.width, frame.width(), sheet.attribute("least-width"), time, name);
+  widen(picture.y, picture.height, frame.height(), sheet.attribute("least-height"), time, name);
   if (sheet.attribute("crop").empty()) return picture;
   const Box crop = toBox(sheet.attribute("crop").value());
   if (united(crop, picture) != crop) throw std::runtime_error(name + " leaves its crop");
