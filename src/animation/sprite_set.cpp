@@ -67,7 +67,10 @@ std::shared_ptr<const FrameTable> getSpriteSheetData(Game& game, std::string_vie
 }
 
 SpriteSet createSpriteSet(Game& game, Scope& owner, const Animation& animation) {
-  SpriteSet set{.count = animation.count, .time = animation.time, .loop = animation.loop};
+  SpriteSet set{.sequence = std::string(animation.sequence),
+                .count = animation.count,
+                .time = animation.time,
+                .loop = animation.loop};
   set.frames = getSpriteSheetData(game, animation.table);
   set.image = owner.picture(sheetFile(animation.table, ".png"));
   if (set.count < 1 || set.count > std::ssize(*set.frames)) {
@@ -82,6 +85,11 @@ SpriteSet createSpriteSet(Game& game, Scope& owner, const Animation& animation) 
     }
   }
   return set;
+}
+
+std::optional<SpriteSet> createSpriteSetOf(Game& game, const Animation& animation) {
+  if (animation.table.isNull()) return std::nullopt;
+  return createSpriteSet(game, animation);
 }
 
 }  // namespace tumbra

@@ -17,6 +17,10 @@ inline SpriteSet createSpriteSet(Game& game, const Animation& animation) {
   return createSpriteSet(game, game.stage, animation);
 }
 
+/// A set for the stage being built, of an animation that a content table names. That table's empty
+/// slot, `nullIm`, names none, and gives none.
+std::optional<SpriteSet> createSpriteSetOf(Game& game, const Animation& animation);
+
 /// Has the stage load the sheet of an animation whose set is only made during play.
 inline void holdSheet(Game& game, const Animation& animation) {
   createSpriteSet(game, animation);

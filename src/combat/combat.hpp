@@ -21,7 +21,7 @@ struct Platform : Actor {
 
 struct Obstacle : Target {
   double baseHealth = 0;
-  SpriteSet deadSpriteSet;
+  std::optional<SpriteSet> deadSpriteSet;
 };
 
 struct BulletTemplate {

@@ -96,8 +96,10 @@ void die(Combat& combat, const StreamEnemy& enemy) {
 void die(Combat& combat, const Obstacle& obstacle) {
   Game& game = combat.game;
   game.sounds.play(game.sounds.explosion);
-  playEffect<Actor>(game, game.layers.deadGroup, obstacle.deadSpriteSet, obstacle.position())
-      ->speed = worldSpeed;
+  if (obstacle.deadSpriteSet) {
+    playEffect<Actor>(game, game.layers.deadGroup, *obstacle.deadSpriteSet, obstacle.position())
+        ->speed = worldSpeed;
+  }
   dropCoins(combat, obstacle.baseHealth, obstacle.position());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/picture.hpp"
@@ -20,6 +21,7 @@ enum class Loop { forever = 0, once = 1, twice = 2, backAndForth = -2 };
 
 /// The first `count` frames of a sheet, played in `time` for each pass.
 struct SpriteSet {
+  std::string sequence;  ///< The name that it plays under.
   PictureRef image;
   std::shared_ptr<const FrameTable> frames;
   int count = 0;
@@ -44,6 +46,7 @@ class Sprite {
   [[nodiscard]] int frameNumber() const;
   [[nodiscard]] const SpriteFrame& frame() const { return (*_set.frames)[frameNumber() - 1]; }
   [[nodiscard]] const PictureRef& image() const { return _set.image; }
+  [[nodiscard]] const std::string& sequence() const { return _set.sequence; }
 
  private:
   SpriteSet _set;

@@ -90,7 +90,7 @@ void onAlienBombTouch(AlienBombBoss& boss, Object& alien, Point finger) {
     }
   } else {
     boss.effects.bleed(alien.position());
-    payCoins(game, 1, finger);
+    payCoins(game, game.engine.screen(), 1, finger);
   }
   alien.remove();
 }

@@ -7,9 +7,9 @@
 
 namespace tumbra {
 
-Barrage::Barrage(const Fighter& against, Look bombLook)
+Barrage::Barrage(const Fighter& against, Look bombLook, Object& remainsLayer)
     : hero(against),
-      flyers(hero.game, hero.dudeFight, Flyers::hardy),
+      flyers(hero.game, hero.dudeFight, Flyers::hardy, remainsLayer),
       shot(createHerosShot(hero.game, contactRules(hero.game))),
       bomb(std::move(bombLook)),
       drops(hero.game) {

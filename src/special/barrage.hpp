@@ -9,7 +9,7 @@ namespace tumbra {
 /// The fight of the jet-pack and flyer-pod stages: spreads of three against ever more flyers and
 /// bombs, with a drop now and then.
 struct Barrage {
-  Barrage(const Fighter& against, Look bombLook);
+  Barrage(const Fighter& against, Look bombLook, Object& remainsLayer);
 
   void shootFrom(Point muzzle) const;
 

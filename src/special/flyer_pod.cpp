@@ -29,7 +29,8 @@ FlyerPodBoss::FlyerPodBoss(Game& playedIn)
       background(createStageBackground(game)),
       hero(game, game.stage.image(game.hero.isKurt ? "pod2.png" : "janepod2.png"), globScale, 1,
            {.radius = 45}),
-      barrage(hero, game.stage.image("fish.png")) {
+      // Its remains fall in front of everything, the pod included.
+      barrage(hero, game.stage.image("fish.png"), game.engine.screen()) {
   hero.addJet(jetFlameBig, {.at = {-7, 75}, .scale = propScale});
   hero.addJet(jetFlameBig, {.at = {-85, 0}, .scale = propScale, .rotation = 90});
   showCountDown(game);

@@ -18,8 +18,8 @@ constexpr double flyerDensity = 0.01 * (30 * 30) / (flyerSide * flyerSide);
 
 constexpr Millis spitGap{bulletSpeed + 200};
 
-FlyerKind createKind(Game& game, Name table, Name spit, Name dead) {
-  return {.flying = createSpriteSet(game, {table, "flying", 2, 100ms}),
+FlyerKind createKind(Game& game, Name table, std::string_view sequence, Name spit, Name dead) {
+  return {.flying = createSpriteSet(game, {table, sequence, 2, 100ms}),
           .spit = {.look = game.stage.image(spit),
                    .scale = globScale * 0.3,
                    .power = 2,
@@ -29,13 +29,14 @@ FlyerKind createKind(Game& game, Name table, Name spit, Name dead) {
 
 }  // namespace
 
-Flyers::Flyers(Game& game, const Object& hero, Build build)
+Flyers::Flyers(Game& game, const Object& hero, Build build, Object& remainsLayer)
     : _game(game),
       _hero(hero),
       _build(build),
-      _kinds{createKind(game, "bat", "batspit.png", "batdead.png"),
-             createKind(game, "fly", "flyspit.png", "flydead.png"),
-             createKind(game, "hypridFly", "hybridspit.png", "hybridFlyDead.png")} {}
+      _remainsLayer(remainsLayer),
+      _kinds{createKind(game, "bat", "flying1", "batspit.png", "batdead.png"),
+             createKind(game, "fly", "flying2", "flyspit.png", "flydead.png"),
+             createKind(game, "hypridFly", "flying3", "hybridspit.png", "hybridFlyDead.png")} {}
 
 Handle<Flyer> Flyers::release(Point at) const {
   const FlyerKind& kind = _game.engine.random.pick(_kinds);
@@ -74,7 +75,7 @@ void Flyers::attack() const {
 void Flyers::update() const {
   driftFlyers(_game, _hero.x);
   for (const Handle<Flyer>& flyer : takeBeaten<Flyer>(_game.layers.airEnemyGroup)) {
-    const auto remains = _game.stage.add<Actor>(_game.layers.actorGroup, flyer->kind->dead,
+    const auto remains = _game.stage.add<Actor>(_remainsLayer, flyer->kind->dead,
                                                 {.at = flyer->position(), .scale = propScale});
     remains->type = Type::deadEnemy;
     remains->onCollision = contactRules(_game);

@@ -26,7 +26,8 @@ class Flyers {
   static constexpr Build frail{.health = 1, .remainsDensity = 0.01, .remainsBounce = 0};
   static constexpr Build hardy{.health = 2, .remainsDensity = 0.1, .remainsBounce = 0.1};
 
-  Flyers(Game& game, const Object& hero, Build build);
+  /// Their remains fall in `remainsLayer`.
+  Flyers(Game& game, const Object& hero, Build build, Object& remainsLayer);
 
   /// One of any kind.
   Handle<Flyer> release(Point at) const;  // NOLINT(modernize-use-nodiscard)
@@ -44,6 +45,7 @@ class Flyers {
   Game& _game;
   const Object& _hero;
   Build _build;
+  Handle<> _remainsLayer;
   std::array<FlyerKind, 3> _kinds;
 };
 

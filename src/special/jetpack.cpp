@@ -52,7 +52,8 @@ JetpackBoss::JetpackBoss(Game& playedIn)
       ground(createScrollingPair(game, "level2stage6bg_2.png", worldSpeed, screenHeight,
                                  anchor::bottom)),
       hero(game),
-      barrage(hero, createSpriteSet(game, {"fireBall", "fireballshoot", 6, 100ms})),
+      barrage(hero, createSpriteSet(game, {"fireBall", "fireballshoot", 6, 100ms}),
+              game.layers.actorGroup),
       rocks(loadImages(game, {"rock1.png", "rock2.png", "rock3.png", "rock4.png", "rock5.png"})) {
   showCountDown(game);
 }

@@ -55,7 +55,7 @@ void onOfficeTouch(OfficeBoss& boss, Object& tapped, Point finger) {
     boss.lowHealthIm->isVisible = true;
     game.stage.after(200ms, [flash = boss.lowHealthIm] { flash->isVisible = false; });
   } else {
-    payCoins(game, 5, finger);
+    payCoins(game, game.engine.screen(), 5, finger);
   }
   boss.noGoodCardKilled = std::max(boss.noGoodCardKilled + points, 0);
   tapped.remove();

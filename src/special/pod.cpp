@@ -72,7 +72,7 @@ void updatePodBoss(PodBoss& boss) {
   for (const Handle<Enemy>& ship : takeBeaten<Enemy>(fleet)) {
     game.sounds.play(game.sounds.explosion);
     playEffect(game, game.engine.screen(), boss.explosion, ship->position(), propScale);
-    payCoins(game, 1, ship->position(), {60, 0});
+    payCoins(game, game.engine.screen(), 1, ship->position(), {60, 0});
   }
   for (const Handle<Enemy>& ship : fleet.each<Enemy>()) moveShip(game, ship, boss.hero.dudeFight);
 }

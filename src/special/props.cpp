@@ -32,10 +32,10 @@ Background createStageBackground(Game& game) {
                           loadFileNameTables(game.progress.current, game.hero.isKurt).backgroundFN);
 }
 
-void payCoins(Game& game, int coins, Point from, Point to) {
+void payCoins(Game& game, Object& layer, int coins, Point from, Point to) {
   earnCoins(game, coins);
   game.sounds.play(game.sounds.coinCollect);
-  flyCoin(game, game.engine.screen(), createSpriteSet(game, spinningCoin), from, to, 0.3);
+  flyCoin(game, layer, createSpriteSet(game, spinningCoin), from, to, 0.3);
 }
 
 Handle<Shot> throwBomb(Game& game, const Look& look, Crossing crossing) {

@@ -20,9 +20,9 @@ std::vector<Image> loadImages(Game& game, std::initializer_list<std::string_view
 /// The current stage's own background.
 Background createStageBackground(Game& game);
 
-/// Earns `coins`, with their sound and a coin that flies to the HUD. The stage must have preloaded
-/// `spinningCoin`.
-void payCoins(Game& game, int coins, Point from, Point to = {0, 0});
+/// Earns `coins`, with their sound and a coin in `layer` that flies to the HUD. The stage must have
+/// preloaded `spinningCoin`.
+void payCoins(Game& game, Object& layer, int coins, Point from, Point to = {0, 0});
 
 /// Where a throw starts and ends.
 struct Crossing {

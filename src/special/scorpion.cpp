@@ -34,7 +34,7 @@ void woundScorpion(ScorpionBoss& boss, Shot& shot, double damage) {
 void hitStinger(ScorpionBoss& boss, Shot& shot) {
   Game& game = boss.game;
   const double damage = 3 * shot.power;
-  payCoins(game, 5, boss.scorpionBody->position());
+  payCoins(game, game.layers.frontGroup, 5, boss.scorpionBody->position());
   gainScore(game, boss.stinger->position(), damage);
   game.special.bossTimeLastShoot += 400ms;
   woundScorpion(boss, shot, damage);
@@ -188,7 +188,7 @@ ScorpionBoss::ScorpionBoss(Game& playedIn)
       background(game.stage.add(game.layers.backGroup, game.stage.image("level1stage6.png"),
                                 {.at = screenCentre, .scale = globScale})),
       hero(game),
-      flyers(game, hero.dudeFight, Flyers::frail),
+      flyers(game, hero.dudeFight, Flyers::frail, game.layers.actorGroup),
       shot(createHerosShot(game, std::bind_front(onCollisionFirstBoss, std::ref(*this)))),
       bigBullet(createSpriteSet(game, electricBall)),
       darkSmoke(createSpriteSet(game, {"smoke_puff", "smoke", 10, 100ms, Loop::once})),

@@ -31,7 +31,7 @@ struct Background {
   ScrollingPair bgImage;
   std::vector<PassingImage> pyramids;      ///< The parallax layers...
   std::vector<ScrollingPair> pyramidsCpy;  ///< ...or, in the city and on the moon, these.
-  ScrollingPair ground;                    ///< Here only where the ship's interior is the ground.
+  ScrollingPair ground;  ///< The strips that pass with the world, where the stage has its own.
 };
 
 /// The far background, the parallax layers and the overlays of the current stage.

@@ -38,7 +38,14 @@ void keepHeroInBounds(Combat& combat) {
 void scrollGroup(const Object& group, double milliseconds, double widths) {
   for (const Handle<Actor>& actor : group.each<Actor>()) {
     actor->x -= actor->speed * milliseconds;
-    if (actor->isDead || actor->x < -widths * actor->width()) actor->remove();
+    if (actor->x < -widths * actor->width()) actor->remove();
+  }
+}
+
+/// Enemies and obstacles go on the frame after their death was dealt with, and leave remains.
+void removeDead(const Object& group) {
+  for (const Handle<Actor>& actor : group.each<Actor>()) {
+    if (actor->isDead) actor->remove();
   }
 }
 
@@ -64,6 +71,8 @@ void scrollWorld(World& world) {
   scrollGroup(layers.collectableGroup, milliseconds, 0);
   scrollGroup(layers.platformGroup, milliseconds, 0.5);
   scrollGroup(layers.deadGroup, milliseconds, 0);
+  removeDead(layers.fgGroup);
+  removeDead(layers.enemyGroup);
   placeWeapon(world.combat);
 }
 

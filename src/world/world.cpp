@@ -28,10 +28,10 @@ void createForeground(World& world, const ForegroundRow& row) {
   };
   world.closeBG = {close(row.firstMovingObject, 80), close(row.closeBGMoving, 60)};
 
-  const SpriteSet explosion =
-      createSpriteSet(game, {row.thirdMovingObject_sprite, "explosion", 10, 100ms, Loop::once});
-  const SpriteSet smoke =
-      createSpriteSet(game, {row.secondMovingObject_sprite, "smoke", 10, 100ms, Loop::once});
+  const auto explosion =
+      createSpriteSetOf(game, {row.thirdMovingObject_sprite, "explosion", 10, 100ms, Loop::once});
+  const auto smoke =
+      createSpriteSetOf(game, {row.secondMovingObject_sprite, "smoke", 10, 100ms, Loop::once});
   world.obstacles = {{{
       {stage.image(row.thirdMovingObject), explosion, spriteScale, 5},
       {stage.image(row.secondMovingObject), smoke, spriteScale, 7.5},
@@ -49,14 +49,6 @@ void createZeroGroundTemplates(World& world, const ZeroGroundRow& row) {
 void createNoPhyFGTemplates(World& world, const NoPhyFGRow& row) {
   std::ranges::transform(row, world.noPhyFGs.begin(),
                          std::bind_front(&Scope::image, &world.game.stage));
-}
-
-bool isFilled(const auto& /*row*/) {
-  return true;
-}
-
-bool isFilled(const EnemyTemplate& row) {
-  return row.look.has_value();
 }
 
 }  // namespace
@@ -83,20 +75,25 @@ World::World(Game& playedIn) : game(playedIn), combat{playedIn} {
 }
 
 void World::setLayout(Layout newLayout, const FaultReport& report) {
-  const auto keep = [&](Stream& stream, const auto& templates) {
+  const auto keep = [&](Stream& stream, const auto& canMake) {
     std::erase_if(stream.entries, [&](const LayoutEntry& entry) {
-      if (templates.has(entry.code) && isFilled(templates.row(entry.code))) return false;
+      if (canMake(entry.code)) return false;
       report(stream.line, entry.number, "this stream has no object " + std::to_string(entry.code));
       return true;
     });
   };
+  const auto rowOf = [](const auto& templates) {
+    return [&templates](int code) { return templates.has(code); };
+  };
   layout = std::move(newLayout);
-  keep(layout.platforms, combat.platforms);
-  keep(layout.obstacles, obstacles);
-  keep(layout.collectables, combat.collectables);
-  keep(layout.enemies, combat.enemy);
-  keep(layout.noPhyFGs, noPhyFGs);
-  keep(layout.zeroGrounds, zeroGrounds);
+  keep(layout.platforms, rowOf(combat.platforms));
+  keep(layout.obstacles, rowOf(obstacles));
+  keep(layout.collectables, rowOf(combat.collectables));
+  // An enemy whose animation no stage has named yet cannot be made.
+  keep(layout.enemies,
+       [&](int code) { return combat.enemy.has(code) && combat.enemy.row(code).look; });
+  keep(layout.noPhyFGs, rowOf(noPhyFGs));
+  keep(layout.zeroGrounds, rowOf(zeroGrounds));
 }
 
 void World::addListeners(Scope& listeners) {

@@ -8,7 +8,7 @@ namespace tumbra {
 
 struct ObstacleTemplate {
   Image image;
-  SpriteSet deadSpriteSet;
+  std::optional<SpriteSet> deadSpriteSet;  ///< Without one, an obstacle just goes.
   double scale = 1;
   double health = 0;
 };

@@ -84,9 +84,9 @@ TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceAndTakesItsPixelsFromTheTwin) {
       {{70, 10, 20, 10}, {0, 0, 20, 10}, {100, 100}},
       {{0, 80, 10, 20}, {30, 0, 10, 20}, {100, 100}},
   });
-  const Handle<> sprite =
-      scope.add(engine.screen(), SpriteSet{scope.picture(paint("sheet.png", red)), frames, 2, 10ms},
-                {.at = {200, 200}});
+  const Handle<> sprite = scope.add(
+      engine.screen(), SpriteSet{"", scope.picture(paint("sheet.png", red)), frames, 2, 10ms},
+      {.at = {200, 200}});
   EXPECT_THAT(at(222, 162), Is(green));
   EXPECT_THAT(at(200, 200), Is(black));
   EXPECT_EQ(sprite->width(), 20);

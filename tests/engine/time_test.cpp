@@ -89,7 +89,7 @@ TEST_F(TimeTest, ListenersChangedDuringAnEventChangeOnlyWhatFollows) {
 }
 
 Sprite threeFrames(Millis time, Loop loop) {
-  return SpriteSet{nullptr, std::make_shared<FrameTable>(4), 3, time, loop};
+  return SpriteSet{"", nullptr, std::make_shared<FrameTable>(4), 3, time, loop};
 }
 
 TEST(SpriteTest, LoopsShowEveryFrameAndSlowOnesKeepTheirTime) {

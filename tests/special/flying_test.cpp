@@ -4,6 +4,7 @@
 #include "special/flyer_pod.hpp"
 #include "special/jetpack.hpp"
 #include "special/pod.hpp"
+#include "world/scroller.hpp"
 
 namespace tumbra {
 namespace {
@@ -91,6 +92,15 @@ TEST(FlyerPod, TheHerosOwnShotsNeitherHurtNorPushIt) {
   EXPECT_EQ(arena.boss.hero.dudeFight->position(), place);
 }
 
+TEST(FlyerPod, RemainsFallInFrontOfEverything) {
+  Arena<FlyerPodBoss> arena(flyerPodBossStage);
+  arena.boss.barrage.flyers.release({300, 100})->health = 0;
+  arena.tick();
+  const auto onTop = arena.engine().screen().each<Actor>();
+  EXPECT_EQ(
+      std::ranges::count(onTop, Type::deadEnemy, [](const auto& actor) { return actor->type; }), 1);
+}
+
 TEST(Steering, EachStageHasItsAreasToSteerAndToAim) {
   struct Case {
     StageId stage;
@@ -148,6 +158,20 @@ TEST(Pod, AShipDodgesTheAimAndChargesOnceItHasDrawnLevel) {
   arena.wait(400ms);
   EXPECT_FALSE(ship);
   EXPECT_NEAR(arena.damage(), 21 * armor, 1e-9);
+}
+
+// So a drift needs no speed of its own: whatever it gave would be gone once the hop ends.
+TEST(Pod, AHopLeavesAShipNoSpeedOfItsOwn) {
+  Arena<PodBoss> arena(spacePodBossStage);
+  arena.release(&SpecialState::bossTimeLastShoot);
+  arena.scene().stageListeners.clear();
+  Object& ship = arena.find(Type::enemy);
+  ship.body.setLinearVelocity({40, 0});
+  const double end = ship.x + 30;
+  hop(arena.game(), ship, {30, 0});
+  arena.wait(hopTime + 200ms);
+  EXPECT_DOUBLE_EQ(ship.x, end);
+  EXPECT_EQ(ship.body.linearVelocity().x, 0);
 }
 
 TEST(Pod, NoMoreThanThirteenShipsComeAtOnce) {

@@ -1,5 +1,7 @@
 #include "special/scorpion.hpp"
 
+#include <map>
+
 #include "special/arena.hpp"
 
 namespace tumbra {
@@ -16,6 +18,14 @@ class Scorpion : public testing::Test, public Arena<ScorpionBoss> {
     return !shot;
   }
   bool shootBody() { return shoot(boss.scorpionBody->position()); }
+
+  /// The sprites of that sheet among the members of `layer`.
+  static std::ptrdiff_t spritesOf(const Object& layer, const char* sheet) {
+    return std::ranges::count_if(layer.members(), [&](const auto& member) {
+      const auto* sprite = std::get_if<Sprite>(&member->look);
+      return sprite != nullptr && sprite->image()->file.filename() == sheet;
+    });
+  }
   bool shootStinger() { return shoot(boss.stinger->position() + Point{-30, 2}); }
 };
 
@@ -29,6 +39,7 @@ TEST_F(Scorpion, TheStingerTakesThreeTimesWhatTheBodyDoesAndPays) {
   EXPECT_TRUE(shootStinger());
   EXPECT_EQ(game().hero.score, 20);
   EXPECT_EQ(game().progress.coinCount, 10);
+  EXPECT_EQ(spritesOf(game().layers.frontGroup, "coin.png"), 1);
   EXPECT_EQ(game().special.bossTimeLastShoot, lastFlyer + 400ms);
   EXPECT_DOUBLE_EQ(boss.scorpionRemainingHealthBar->height(), fullBar * 480 / 500);
 }
@@ -64,6 +75,17 @@ TEST_F(Scorpion, AFlyerIsWorthOnePointAndLeavesRemains) {
   EXPECT_TRUE(shoot({250, 60}));
   EXPECT_EQ(game().hero.score, 1);
   EXPECT_TRUE(find(Type::deadEnemy));
+}
+
+TEST_F(Scorpion, EachKindOfFlyerFlapsUnderItsOwnName) {
+  const std::map<std::string, std::string> sequences{
+      {"bat.png", "flying1"}, {"fly.png", "flying2"}, {"hypridFly.png", "flying3"}};
+  std::map<std::string, std::string> seen;
+  for (int flyer = 0; flyer < 30; ++flyer) {
+    const auto& sprite = std::get<Sprite>(boss.flyers.release({300, 100})->look);
+    seen[sprite.image()->file.filename().string()] = sprite.sequence();
+  }
+  EXPECT_EQ(seen, sequences);
 }
 
 TEST_F(Scorpion, HopsToAnotherCarpetEveryTime) {
