@@ -109,7 +109,9 @@ void spawnEnemies(World& world) {
   const auto enemy =
       release<StreamEnemy>(game, flies ? game.layers.airEnemyGroup : game.layers.enemyGroup,
                            *kind.look, entry->at, kind.type, kind.speed);
-  const bool isRiverGuard = game.progress.current == StageId{2, 3} && entry->number == 4;
+  // The river's fourth enemy, whichever row of the file gave it, guards the way at double strength.
+  const auto released = entry - world.layout.enemies.entries.data() + 1;
+  const bool isRiverGuard = game.progress.current == StageId{2, 3} && released == 4;
   enemy->kind = &kind;
   enemy->health = isRiverGuard ? 2 * kind.health : kind.health;
   enemy->timeLastMove = game.now();

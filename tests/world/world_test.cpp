@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "support/running_stage.hpp"
 
@@ -104,9 +104,18 @@ TEST(WorldTest, FourPowerUpsDropInAStage) {
 
 TEST(WorldTest, TheRiversFourthEnemyIsTwiceAsTough) {
   RunningStage phone({2, 3});
-  for (const double health : {1, 1, 1, 2, 1}) {
-    EXPECT_EQ(phone.releaseEnemy(1, {600, 230})->health, health);
+  // The second row names no enemy, so the fifth row gives the fourth that comes.
+  Layout layout;
+  for (int number = 1; number <= 6; ++number) {
+    layout.enemies.entries.push_back({number, number == 2 ? 99 : 1, 0, {600, 230}});
   }
+  phone.world.setLayout(layout, [](int, int, const std::string&) {});
+  phone.wait(200ms);
+  std::vector<double> healths;
+  for (const auto& enemy : phone.game().layers.enemyGroup->each<Target>()) {
+    healths.push_back(enemy->health);
+  }
+  EXPECT_THAT(healths, testing::ElementsAre(1, 1, 1, 2, 1));
 }
 
 }  // namespace
