@@ -176,5 +176,22 @@ TEST(PickUpTest, TheMagnetDrawsBurstCoinsToTheHero) {
   EXPECT_EQ(phone.game().progress.coinCount, 8);
 }
 
+TEST(PickUpTest, ATeleportDropsTheHeroFromRestWhetherItStoodOrFell) {
+  std::vector<double> heights;
+  for (const bool isFalling : {false, true}) {
+    RunningStage phone;
+    const Dude& dude = phone.combat.dude;
+    if (isFalling) {
+      phone.press("jump");
+      phone.wait(700ms);  // Past the top.
+    }
+    phone.give(9);
+    ASSERT_TRUE(phone.waitUntil([&] { return dude.y < 0; }, 300ms)) << isFalling;
+    phone.wait(100ms);
+    heights.push_back(dude.y);
+  }
+  EXPECT_NEAR(heights[1], heights[0], 0.5);
+}
+
 }  // namespace
 }  // namespace tumbra

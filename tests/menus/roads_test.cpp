@@ -3,6 +3,7 @@
 #include <map>
 
 #include "menus/onlooker.hpp"
+#include "special/disarm.hpp"
 
 namespace tumbra {
 namespace {
@@ -44,6 +45,29 @@ TEST(Roads, NextLeadsThroughEveryStripAndTipToTheCreditsAndOnToANewStage) {
   phone.press("1_2");
   expectPlaying(phone, {1, 2});
   win(phone);
+  EXPECT_TRUE(phone.hasWon());
+}
+
+TEST(Roads, AfterTheCreditsTheLastStageTakesItsTapsAndIsWonAgain) {
+  Phone phone(disarmBossStage);
+  win(phone);
+  phone.press("Next");
+  EXPECT_EQ(pageThrough(phone, "next"), creditsFromHappyEnd);
+  expectStartupScreen(phone);
+
+  phone.press("missions");
+  phone.press("5_5");
+  pageThrough(phone, "strip");
+  expectPlaying(phone, disarmBossStage);
+  auto& boss = phone.stage<DisarmBoss>();
+  Object& card = boss.rightCard[0].cards.at(18);  // In reach; painted as the code asks.
+  for (int code = 0; code < DisarmBoss::codesToWin; ++code) {
+    for (const Handle<>& match : boss.matchCard) {
+      card.color = match->color;
+      phone.tap(centreOf(card));
+    }
+  }
+  phone.tick();
   EXPECT_TRUE(phone.hasWon());
 }
 

@@ -4,6 +4,10 @@
 #include <malloc.h>
 
 #include "combat/collectables.hpp"
+#include "special/alien_bomb.hpp"
+#include "special/flyer_pod.hpp"
+#include "special/jetpack.hpp"
+#include "special/pod.hpp"
 #include "support/running_stage.hpp"
 
 namespace tumbra {
@@ -36,6 +40,36 @@ TEST(SummaryTest, ShowsTheStagesGainsAndLeadsOnBackOrAgain) {
   EXPECT_TRUE(phone.button("continue"));
   EXPECT_EQ(game.progress.highest, (StageId{3, 4}));
   EXPECT_THAT(phone.heard.loopsStarted, ElementsAre("musicL1S1.mp3", "wind.wav", "jungle.mp3"));
+}
+
+TEST(SummaryTest, AfterAWaitThereARetriedStagesSceneryPassesAtItsPaceFromItsFirstFrame) {
+  using Scenery = ScrollingPair (*)(Phone&);
+  const std::pair<StageId, Scenery> cases[] = {
+      {{1, 1}, [](Phone& p) { return p.stage<World>().background.bgImage; }},
+      {jetpackBossStage, [](Phone& p) { return p.stage<JetpackBoss>().ground; }},
+      {flyerPodBossStage, [](Phone& p) { return p.stage<FlyerPodBoss>().background.bgImage; }},
+      {moonPodBossStage, [](Phone& p) { return p.stage<PodBoss>().background.bgImage; }},
+      {alienBombBossStage, [](Phone& p) { return p.stage<AlienBombBoss>().background.bgImage; }},
+  };
+  for (const auto& [stage, scenery] : cases) {
+    SCOPED_TRACE(summaryImages(stage));
+    Phone phone(stage);
+    phone.wait(1s);
+    phone.game().hero.dudeHealth = -1;
+    phone.tick();
+    phone.wait(10s);
+    phone.press("retry");
+    const ScrollingPair pair = scenery(phone);
+    const auto stepOfOneFrame = [&] {
+      const double before = pair.first->x;
+      phone.tick();
+      return std::remainder(before - pair.first->x, pair.first->width());  // Less any leapfrog.
+    };
+    const double first = stepOfOneFrame();
+    const double second = stepOfOneFrame();
+    EXPECT_GT(second, 0);
+    EXPECT_NEAR(first, second, 0.05 * second);  // Ticks take 33 or 34 ms.
+  }
 }
 
 TEST(PauseTest, StopsTheWorldItsClockAndTheMusicUntilResume) {

@@ -110,5 +110,24 @@ TEST_F(Scorpion, TheActionKeyLiftsTheHeroToAHoverBelowTheTop) {
   EXPECT_FALSE(shows("jetFlame.png"));
 }
 
+TEST_F(Scorpion, TheFirstFlyerLeavesTheStinger) {
+  release(&SpecialState::bossTimeLastShoot);
+  EXPECT_LT(distance(find(Type::enemy)->position(), boss.stinger->position()),
+            boss.stinger->width());
+}
+
+TEST(ScorpionVisits, AFlyButtonHeldAsAVisitEndsDoesNotLiftTheHeroOnTheNext) {
+  Phone phone(scorpionBossStage);
+  const auto heroHeight = [&] { return phone.stage<ScorpionBoss>().hero.dudeFight->y; };
+  phone.touch(Phase::began, centreOf(phone.button("here")), 1);
+  phone.wait(1s);
+  ASSERT_LT(heroHeight(), 200);
+  phone.game().hero.dudeHealth = -1;
+  phone.tick();
+  phone.press("retry");
+  phone.wait(2s);
+  EXPECT_NEAR(heroHeight(), 247, 1);
+}
+
 }  // namespace
 }  // namespace tumbra
