@@ -172,6 +172,7 @@ struct Game {
 
   bool hasReadStats = false;
   std::string lastSavedStats;
+  bool isGameCompleted = false;  ///< The last stage was won in this run of the app; not saved.
 };
 
 /// The state of the stage being played, beyond its objects, which `Game::stage` owns.

@@ -1,5 +1,6 @@
 #include "menus/startup_menu.hpp"
 
+#include "game/rules.hpp"
 #include "game/stats.hpp"
 #include "menus/menus.hpp"
 #include "menus/my_pu.hpp"
@@ -26,9 +27,16 @@ void toggleSound(Menus& menus) {
   menus.startup.notImageSound->isVisible = !isSoundOn;
 }
 
+// Both roads into play first end whatever a stage that was left may still have on the screen.
 void continueGame(Menus& menus) {
+  killAllEnemies(menus.game);
   menus.game.progress.current = menus.game.progress.highest;
   displayComicSrips(menus, 1);
+}
+
+void openMissions(Menus& menus) {
+  killAllEnemies(menus.game);
+  presentMissionMenu(menus);
 }
 
 void changeHero(Menus& menus) {
@@ -52,7 +60,7 @@ struct BarButton {
 constexpr std::array barButtons{
     BarButton{"sound", "buttonSound.png", soundButtonPlace, toggleSound, false},
     BarButton{"continue", "buttonContinue3D.png", barSlot(1), continueGame},
-    BarButton{"missions", "buttonMenu3D.png", barSlot(2), presentMissionMenu},
+    BarButton{"missions", "buttonMenu3D.png", barSlot(2), openMissions},
     BarButton{"character", "buttonCharacter.png", barSlot(3), changeHero, false},
     BarButton{"credits", "question-mark.png", barSlot(4), openCredits},
     BarButton{"powerup", "powerup.png", barSlot(6), presentPowerupMenu},

@@ -6,6 +6,7 @@
 #include "combat/aiming.hpp"
 #include "shell/hud.hpp"
 #include "special/special_stage.hpp"
+#include "special/timing.hpp"
 #include "world/world.hpp"
 
 namespace tumbra {
@@ -121,6 +122,7 @@ void clearStage(Scene& scene) {
     mounts.camel->isVisible = mounts.rhino->isVisible = mounts.bike->isVisible = false;
   }
   sprites.magnetSprite->isVisible = sprites.nullifierSprite->isVisible = false;
+  alignCountDown(game, usualCountDownShare);
   game.special.stageTimerDisplay->isVisible = false;
 }
 
@@ -129,6 +131,7 @@ void goToNextStage(Scene& scene) {
   Progress& progress = scene.game.progress;
   progress.current = std::min(following(progress.current), progress.highest);
   if (progress.current == creditsStage) {
+    scene.game.isGameCompleted = true;
     presentCredits(scene.menus, Credits::happyEnd);
   } else {
     enterStage(scene.menus);

@@ -112,6 +112,16 @@ void onDisarmTouch(DisarmBoss& boss, Object& card, Point /*finger*/) {
   endAttempt(boss, std::ranges::equal(boss.selCard, boss.matchCard, {}, colorOf, colorOf));
 }
 
+/// Every touch of a card also tells the console whether the game was finished in this run.
+void listenTo(DisarmBoss& boss, Object& card) {
+  onTap(boss.game, card, std::bind_front(onDisarmTouch, std::ref(boss)));
+  card.onTouch = [&game = boss.game, pick = std::move(card.onTouch)](Object& self,
+                                                                     const Touch& touch) {
+    game.engine.print(game.isGameCompleted ? "true" : "false");
+    pick(self, touch);
+  };
+}
+
 void showCode(DisarmBoss& boss) {
   for (int i = 0; i < DisarmBoss::codeLength; ++i) {
     const CardStrip& column = boss.leftCard[i];
@@ -161,9 +171,7 @@ DisarmBoss::DisarmBoss(Game& playedIn)
   for (int i = 0; i < codeLength; ++i) {
     leftCard[i] = createStrip(game, columns, i);
     rightCard[i] = createStrip(game, rows, i);
-    for (const Handle<>& card : rightCard[i].cards) {
-      onTap(game, card, std::bind_front(onDisarmTouch, std::ref(*this)));
-    }
+    for (const Handle<>& card : rightCard[i].cards) listenTo(*this, card);
     matchCard[i] = addCard(game, front, columns.side, firstCodeCard + columns.spacing * i, black);
     selCard[i] = addCard(game, front, columns.side, firstSlot + columns.spacing * i, black);
   }

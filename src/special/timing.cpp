@@ -31,9 +31,12 @@ void alignCountDown(Game& game, double share) {
 
 void showCountDown(Game& game) {
   Handle<>& display = game.special.stageTimerDisplay;
-  if (!display) display = addLedText(game, game.app, "0");  // It outlives the stage.
+  if (!display) {
+    // It outlives the stage, and stays where it is, or where the teardown put it.
+    display = addLedText(game, game.app, std::to_string(bossMaximumTime.count()));
+    alignCountDown(game, usualCountDownShare);
+  }
   display->setText(secondsText(bossMaximumTime));
-  alignCountDown(game, 0.6);
   display->isVisible = true;
   display->toFront();
 }

@@ -16,6 +16,7 @@ void showCountDown(Game& game);
 
 /// Moves it `share` of the way across the room that its text leaves on the screen.
 void alignCountDown(Game& game, double share);
+constexpr double usualCountDownShare = 0.6;  ///< Where all but the disarm stage show it.
 
 /// Writes the seconds left into the count-down, and says whether they have run out.
 bool countDown(Game& game);

@@ -160,17 +160,20 @@ TEST(Pod, AShipDodgesTheAimAndChargesOnceItHasDrawnLevel) {
   EXPECT_NEAR(arena.damage(), 21 * armor, 1e-9);
 }
 
-// So a drift needs no speed of its own: whatever it gave would be gone once the hop ends.
+// So a drift needs no push or speed of its own: the hop that comes with it overrides both.
 TEST(Pod, AHopLeavesAShipNoSpeedOfItsOwn) {
   Arena<PodBoss> arena(spacePodBossStage);
   arena.release(&SpecialState::bossTimeLastShoot);
   arena.scene().stageListeners.clear();
   Object& ship = arena.find(Type::enemy);
+  const Point end = ship.position() + Point{30, 10};
+  ship.body.applyForce({0, -50});
   ship.body.setLinearVelocity({40, 0});
-  const double end = ship.x + 30;
-  hop(arena.game(), ship, {30, 0});
-  arena.wait(hopTime + 200ms);
-  EXPECT_DOUBLE_EQ(ship.x, end);
+  hop(arena.game(), ship, {30, 10});
+  arena.wait(hopTime);
+  EXPECT_EQ(ship.position(), end);
+  arena.wait(200ms);
+  EXPECT_DOUBLE_EQ(ship.x, end.x);
   EXPECT_EQ(ship.body.linearVelocity().x, 0);
 }
 

@@ -33,6 +33,21 @@ TEST(SpecialStages, AnyOtherStageIsAFaultThatIsNamed) {
               testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("3-5")));
 }
 
+TEST(SpecialStages, TheCountDownStaysWhereItIsPutFirstAndThenWhereEachTeardownPutsIt) {
+  Phone phone(jetpackBossStage);
+  Object& display = phone.game().special.stageTimerDisplay;
+  const double first = display.x;
+  phone.wait(1s);
+  EXPECT_EQ(display.x, first);
+  clearStage(phone.scene());
+  const double tornDown = display.x;
+  EXPECT_DOUBLE_EQ(tornDown, 0.6 * (screenWidth - display.width()));
+  EXPECT_NE(tornDown, first);
+  main(phone.scene());
+  phone.wait(1s);
+  EXPECT_EQ(display.x, tornDown);
+}
+
 TEST(SpecialStages, APauseStopsTheCountDown) {
   Arena<Stage> arena(jetpackBossStage);
   arena.wait(1s);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "special/alien_bomb.hpp"
 #include "special/arena.hpp"
 #include "special/disarm.hpp"
@@ -158,6 +160,15 @@ TEST_F(Disarm, ANewCodeCancelsAnAttemptAndCostsALight) {
   wait(5100ms);
   EXPECT_EQ(lights(), 1);
   EXPECT_EQ(boss.redArrow->x, boss.selCard[0]->x);
+}
+
+TEST_F(Disarm, EachTouchOfACardSaysWhetherTheGameWasFinishedAndAFinishedGameStillPlays) {
+  console.clear();
+  tap({237.5, 97.5});
+  game().isGameCompleted = true;
+  tap({237.5, 97.5});
+  EXPECT_THAT(console, testing::ElementsAre("false", "false", "true", "true"));
+  EXPECT_EQ(boss.lastSelectedCard, 2);
 }
 
 TEST_F(Disarm, OnlyTheMiddleOfARowCanBePicked) {
