@@ -42,7 +42,7 @@ TEST(SummaryTest, ShowsTheStagesGainsAndLeadsOnBackOrAgain) {
   EXPECT_THAT(phone.heard.loopsStarted, ElementsAre("musicL1S1.mp3", "wind.wav", "jungle.mp3"));
 }
 
-TEST(SummaryTest, AfterAWaitThereARetriedStagesSceneryPassesAtItsPaceFromItsFirstFrame) {
+TEST(SummaryTest, AfterAWaitAtTheSummaryARetriedStagesSceneryKeepsItsPaceFromItsFirstFrame) {
   using Scenery = ScrollingPair (*)(Phone&);
   const std::pair<StageId, Scenery> cases[] = {
       {{1, 1}, [](Phone& p) { return p.stage<World>().background.bgImage; }},
