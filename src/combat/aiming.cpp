@@ -18,6 +18,7 @@ void holdAim(Aim& aim, const Touch& touch) {
   if (touch.phase == Phase::began) aim.timeLastShot -= 100ms;
   aim.isAiming = true;
   aim.userTarget = touch.at;
+  aim.finger = touch.finger;
 }
 
 void dropAim(Aim& aim) {
@@ -25,8 +26,12 @@ void dropAim(Aim& aim) {
   aim.aimAngle = weaponRestAngle;
 }
 
+void releaseAim(Aim& aim, const Touch& touch) {
+  if (!aim.isAiming || touch.finger == aim.finger) dropAim(aim);
+}
+
 void aimFrom(Aim& aim, const Touch& touch, Point shoulder) {
-  if (touch.at.x <= screenWidth / 3 || touch.phase == Phase::ended) return dropAim(aim);
+  if (touch.at.x <= screenWidth / 3 || touch.phase == Phase::ended) return releaseAim(aim, touch);
   holdAim(aim, touch);
   // Measured from behind the shoulder, so that a finger close to the hero does not spin the arm.
   aim.aimAngle = weaponRestAngle + slopeAngle(shoulder - Point{50, 20}, touch.at);

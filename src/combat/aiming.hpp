@@ -8,6 +8,9 @@ namespace tumbra {
 void holdAim(Aim& aim, const Touch& touch);
 void dropAim(Aim& aim);
 
+/// Drops the aim if `touch` is of the finger that aims; another that steers or lifts leaves it.
+void releaseAim(Aim& aim, const Touch& touch);
+
 /// A finger on the right two thirds of the screen aims the gun that is held at `shoulder`.
 void aimFrom(Aim& aim, const Touch& touch, Point shoulder);
 

@@ -48,7 +48,8 @@ struct Tuning {
 
 struct Aim {
   bool isAiming = false;
-  Point userTarget;  ///< Where the aiming finger is, or last was.
+  Point userTarget;         ///< Where the aiming finger is, or last was.
+  std::int64_t finger = 0;  ///< The one that aims, or last did.
   double aimAngle = weaponRestAngle;
   Millis timeLastShot{};
   int nSparyBull = 3;  ///< Shots in a spray. A special stage leaves its own count behind.

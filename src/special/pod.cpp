@@ -25,10 +25,8 @@ SpriteSet createShipSet(Game& game, Name table) {
 }
 
 void onPodAimTouch(Game& game, const Touch& touch) {
-  if (touch.at.x >= PodBoss::steeringEdge) {
-    dropAim(game.aim);
-  } else if (touch.phase == Phase::ended) {
-    game.aim.isAiming = false;
+  if (touch.at.x >= PodBoss::steeringEdge || touch.phase == Phase::ended) {
+    releaseAim(game.aim, touch);
   } else {
     holdAim(game.aim, touch);
   }
