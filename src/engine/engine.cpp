@@ -32,6 +32,8 @@ Engine::~Engine() {
 }
 
 void Engine::tick() {
+  // The whole height of the screen in a second, as a steady thumb would slide.
+  _input.slideSteeringFinger(_settings.content.height / ticksPerSecond);
   rememberPoses(_screen);
   ++_ticks;
   _scheduler.runTimers(now());

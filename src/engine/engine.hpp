@@ -45,12 +45,14 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  /// Moves the clock on, then runs timers, transitions, physics, sprites and frame listeners.
+  /// Slides the steering keys' finger, moves the clock on, then runs timers, transitions,
+  /// physics, sprites and frame listeners.
   void tick();
   [[nodiscard]] Millis now() const { return Millis(_ticks * 1000 / ticksPerSecond); }
 
   void touch(const Touch& touch) { _input.touch(touch); }
   void actionKey(bool isDown) { _input.actionKey(isDown); }
+  void steeringKeys(bool isUpHeld, bool isDownHeld) { _input.steeringKeys(isUpHeld, isDownHeld); }
   void key(const KeyEvent& event);
 
   /// The group that holds everything on the screen.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace tumbra {
 namespace {
 
 constexpr std::int64_t actionKeyFinger = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t steeringKeyFinger = actionKeyFinger + 1;
 
 /// Adds the visible objects under `group` that pass `test`, topmost first.
 void gather(Object& group, const auto& test, std::vector<Handle<>>& found) {
@@ -17,6 +19,20 @@ void gather(Object& group, const auto& test, std::vector<Handle<>>& found) {
 }
 
 }  // namespace
+
+/// Its end lifts the finger at once, so that the listeners of the same scope still hear it.
+struct Input::Strip : Mortal {
+  Strip(Input& input, SteeringStrip declared) : owner(input), strip(std::move(declared)) {}
+
+  void remove() override {
+    if (isRemoved()) return;
+    Mortal::remove();
+    owner.slideSteeringFinger(0);
+  }
+
+  Input& owner;
+  SteeringStrip strip;
+};
 
 void Input::touch(Touch touch) {
   if (const auto claim = _claims.find(touch.finger); claim != _claims.end()) {
@@ -62,6 +78,40 @@ void Input::actionKey(bool isDown) {
   if (buttons.empty()) return;
   const Pose pose = buttons.front()->screenPose();
   touch({.phase = Phase::began, .at = {pose.x, pose.y}, .finger = actionKeyFinger});
+}
+
+void Input::steeringKeys(bool isUpHeld, bool isDownHeld) {
+  _isUpHeld = isUpHeld;
+  _isDownHeld = isDownHeld;
+  slideSteeringFinger(0);
+}
+
+std::shared_ptr<Mortal> Input::steerIn(const SteeringStrip& strip) {
+  if (_strip) _strip->remove();
+  _strip = std::make_shared<Strip>(*this, strip);
+  return _strip;
+}
+
+void Input::slideSteeringFinger(double distance) {
+  if (!(_isUpHeld || _isDownHeld) || !_strip || _strip->isRemoved()) {
+    if (const auto at = std::exchange(_steeringFinger, std::nullopt)) {
+      touch({.phase = Phase::ended, .at = *at, .finger = steeringKeyFinger});
+    }
+    return;
+  }
+  const Rect& area = _strip->strip.area;
+  const auto inStrip = [&](double y) {
+    return Point{area.centre().x, std::clamp(y, area.y, area.y + area.height)};
+  };
+  if (!_steeringFinger) {
+    _steeringFinger = inStrip(_strip->strip.steered->screenPose().y);
+    return touch({.phase = Phase::began, .at = *_steeringFinger, .finger = steeringKeyFinger});
+  }
+  const double way = (_isDownHeld ? 1 : 0) - (_isUpHeld ? 1 : 0);
+  const Point next = inStrip(_steeringFinger->y + way * distance);
+  if (next == *_steeringFinger) return;
+  _steeringFinger = next;
+  touch({.phase = Phase::moved, .at = next, .finger = steeringKeyFinger});
 }
 
 }  // namespace tumbra

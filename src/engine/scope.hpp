@@ -77,6 +77,9 @@ class Scope {
     own(_engine._keyListeners.add(listener, context));
   }
 
+  /// Lets the steering keys slide a finger along `strip` while the scope lasts.
+  void steerIn(const SteeringStrip& strip) { own(_engine._input.steerIn(strip)); }
+
  private:
   static void place(Object& object, Object& group, const Look& look, const Placement& placement);
   Ticket own(const std::shared_ptr<Mortal>& mortal);

@@ -1,6 +1,8 @@
 #include "engine/window.hpp"
 
 #include <algorithm>
+#include <array>
+#include <set>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -16,6 +18,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::int64_t mouseFinger = -1;
+constexpr std::array<SDL_Keycode, 2> upKeys{SDLK_UP, SDLK_w};
+constexpr std::array<SDL_Keycode, 2> downKeys{SDLK_DOWN, SDLK_s};
 
 /// SDL's video system, with a display that someone can see.
 class Video {
@@ -70,12 +74,29 @@ struct Window::Parts {
     touch(engine, phase, mouseFinger, 1.0 * x / size.x, 1.0 * y / size.y);
   }
 
-  static void key(Engine& engine, const SDL_KeyboardEvent& event) {
+  void key(Engine& engine, const SDL_KeyboardEvent& event) {
     if (event.repeat != 0) return;
     const bool isDown = event.state == SDL_PRESSED;
     const SDL_Keycode code = event.keysym.sym;
     if (code == SDLK_SPACE) engine.actionKey(isDown);
     if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) engine.key({Key::back, isDown});
+    if (std::ranges::count(upKeys, code) + std::ranges::count(downKeys, code) > 0) {
+      steer(engine, code, isDown);
+    }
+  }
+
+  /// A way is held while any of its keys is.
+  void steer(Engine& engine, SDL_Keycode code, bool isDown) {
+    if (isDown) {
+      heldSteeringKeys.insert(code);
+    } else {
+      heldSteeringKeys.erase(code);
+    }
+    const auto isHeld = [&](const auto& keys) {
+      return std::ranges::any_of(keys,
+                                 [&](SDL_Keycode key) { return heldSteeringKeys.contains(key); });
+    };
+    engine.steeringKeys(isHeld(upKeys), isHeld(downKeys));
   }
 
   void suspend(Engine& engine, bool isOutOfSight) {
@@ -125,6 +146,7 @@ struct Window::Parts {
   Renderer renderer;
   Size content;
   bool isMouseDown = false;
+  std::set<SDL_Keycode> heldSteeringKeys;
   bool isSuspended = false;
 };
 

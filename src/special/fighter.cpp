@@ -94,7 +94,11 @@ void onBossAimTouch(Fighter& fighter, const Touch& touch) {
 }
 
 void onBossFlyTouch(Fighter& fighter, const Touch& touch) {
-  if (touch.at.x <= fighter.initX + 20) steer(fighter.game, touch);
+  if (bossFlyStrip(fighter).area.contains(touch.at)) steer(fighter.game, touch);
+}
+
+SteeringStrip bossFlyStrip(const Fighter& fighter) {
+  return {.area = {0, 0, fighter.initX + 20, screenHeight}, .steered = fighter.dudeFight};
 }
 
 void steer(Game& game, const Touch& touch) {

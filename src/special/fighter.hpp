@@ -58,6 +58,9 @@ void onBossAimTouch(Fighter& fighter, const Touch& touch);
 /// A finger on or behind the hero sets its height.
 void onBossFlyTouch(Fighter& fighter, const Touch& touch);
 
+/// Where that finger steers, for the steering keys.
+SteeringStrip bossFlyStrip(const Fighter& fighter);
+
 /// The hero flies at the height of this finger, and stays there when it lifts.
 void steer(Game& game, const Touch& touch);
 

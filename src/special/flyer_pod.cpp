@@ -39,6 +39,7 @@ FlyerPodBoss::FlyerPodBoss(Game& playedIn)
 void FlyerPodBoss::addListeners(Scope& listeners) {
   listeners.onTouch(onBossAimTouch, hero);
   listeners.onTouch(onBossFlyTouch, hero);
+  listeners.steerIn(bossFlyStrip(hero));
   listeners.onFrame(updateFlyerPodBoss, *this);
   listeners.onFrame(updateFlyerPodBossAttack, *this);
 }

@@ -61,6 +61,7 @@ JetpackBoss::JetpackBoss(Game& playedIn)
 void JetpackBoss::addListeners(Scope& listeners) {
   listeners.onTouch<Fighter>(onBossAimTouch, hero);
   listeners.onTouch<Fighter>(onBossFlyTouch, hero);
+  listeners.steerIn(bossFlyStrip(hero));
   listeners.onFrame(updateJetpackBossAttack, *this);
   listeners.onFrame(updateJetpackBoss, *this);
 }

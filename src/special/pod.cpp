@@ -166,6 +166,8 @@ void PodBoss::addListeners(Scope& listeners) {
   listeners.onFrame(scrollSpacePodBackground, *this);
   listeners.onTouch(onPodAimTouch, game);
   listeners.onTouch(onPodFlyTouch, game);
+  listeners.steerIn({.area = {steeringEdge, 0, screenWidth - steeringEdge, screenHeight},
+                     .steered = hero.dudeFight});
   listeners.onFrame(updatePodBoss, *this);
   listeners.onFrame(updatePodBossAttack, *this);
 }

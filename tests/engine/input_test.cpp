@@ -75,6 +75,42 @@ TEST_F(InputTest, TheActionKeyIsAFingerOnTheActionButtonOnly) {
   EXPECT_THAT(log, ElementsAre("press", "release"));
 }
 
+TEST_F(InputTest, TheSteeringKeysSlideAFingerAlongTheStripOfTheScopeThatDeclaredIt) {
+  Log steering;
+  scope.onTouch(
+      +[](Log& lines, const Touch& touch) {
+        constexpr std::array names{"began", "moved", "ended"};
+        lines.push_back(std::string(names.at(static_cast<int>(touch.phase))) + " " +
+                        std::to_string(std::lround(touch.at.x)) + "," +
+                        std::to_string(std::lround(touch.at.y)));
+      },
+      steering);
+  const Handle<> hero = square({300, 100});
+  const SteeringStrip strip{.area = {40, 80, 20, 40}, .steered = hero};
+  const auto hold = [&](bool isUp, bool isDown, int ticks) {
+    engine.steeringKeys(isUp, isDown);
+    tick(ticks);
+  };
+
+  hold(true, false, 1);  // Nothing steers yet.
+  auto stage = std::make_unique<Scope>(engine);
+  stage->steerIn(strip);
+  tick(3);  // Down in the middle, at the hero's height, and up to the top of the strip.
+  hold(false, true, 2);
+  hold(true, true, 2);  // Both at once hold it still.
+  hold(false, false, 1);
+  hold(false, true, 2);  // Down again where the hero still is.
+  stage.reset();
+  EXPECT_EQ(steering.back(), "ended 50,120");
+  tick();
+  Scope resumed(engine);  // As after a pause.
+  resumed.steerIn(strip);
+  tick();
+  EXPECT_THAT(steering, ElementsAre("began 50,100", "moved 50,89", "moved 50,80", "moved 50,91",
+                                    "moved 50,101", "ended 50,101", "began 50,100", "moved 50,111",
+                                    "moved 50,120", "ended 50,120", "began 50,100"));
+}
+
 TEST_F(InputTest, AnAlertTakesEveryNewTouchAndTellsWhichButtonClosedIt) {
   button({30, 290});
   std::vector<int> answers;

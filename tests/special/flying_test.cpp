@@ -122,6 +122,69 @@ TEST(Steering, EachStageHasItsAreasToSteerAndToAim) {
   }
 }
 
+TEST(Steering, TheKeysSteerTheJetPackWhileTheMouseAimsAndFires) {
+  constexpr int mouse = -1;
+  Arena<JetpackBoss> arena(jetpackBossStage);
+  std::vector<Phase> keyFinger;
+  Scope spy(arena.engine());
+  spy.onTouch(
+      +[](std::vector<Phase>& phases, const Touch& touch) {
+        if (touch.finger != mouse) phases.push_back(touch.phase);
+      },
+      keyFinger);
+  const Object& hero = arena.boss.hero.dudeFight;
+  const auto hold = [&](bool isUp, bool isDown, Millis time) {
+    arena.engine().steeringKeys(isUp, isDown);
+    arena.wait(time);
+  };
+  arena.touch(Phase::began, farCorner, mouse);
+
+  hold(true, false, 300ms);
+  EXPECT_NEAR(hero.y, 160 - 96, 11);  // The screen's height in a second.
+  hold(true, false, 1s);
+  EXPECT_EQ(hero.y, 0);
+  EXPECT_TRUE(arena.find(Type::bullet));  // A shot lasts a second.
+  hold(true, true, 300ms);
+  EXPECT_EQ(hero.y, 0);
+  hold(false, true, 1s);
+  EXPECT_GT(hero.y, 250);
+  EXPECT_TRUE(arena.find(Type::bullet));
+
+  hold(false, false, 300ms);
+  const double landed = hero.y;
+  EXPECT_EQ(keyFinger.back(), Phase::ended);
+  arena.wait(1s);
+  EXPECT_EQ(hero.y, landed);
+
+  // A pause lifts the finger, and the stage takes it back when play resumes.
+  hold(true, false, 100ms);
+  arena.press("pause");
+  EXPECT_EQ(keyFinger.back(), Phase::ended);
+  arena.press("resume");
+  arena.wait(300ms);
+  EXPECT_EQ(keyFinger.back(), Phase::moved);
+  EXPECT_LT(hero.y, landed - 90);
+}
+
+TEST(Steering, OnEachFlyingStageTheKeysSteerWhileTheMouseAims) {
+  struct Case {
+    StageId stage;
+    Point aim;
+  };
+  for (const auto& [stage, aim] : {Case{jetpackBossStage, farCorner},
+                                   {flyerPodBossStage, farCorner},
+                                   {moonPodBossStage, {150, 100}},
+                                   {spacePodBossStage, {150, 100}}}) {
+    SCOPED_TRACE(stage.level);
+    Arena<Stage> arena(stage);
+    arena.touch(Phase::began, aim, -1);
+    arena.engine().steeringKeys(false, true);
+    arena.wait(1200ms);
+    EXPECT_EQ(arena.find(Type::player)->y, screenHeight);
+    EXPECT_TRUE(arena.find(Type::bullet));
+  }
+}
+
 TEST(Pod, AShipTakesThreeShotsAndThenExplodesAndPays) {
   Arena<PodBoss> arena(moonPodBossStage);
   arena.release(&SpecialState::bossTimeLastShoot);
