@@ -51,7 +51,7 @@ void stripBtnHandler(Menus& menus) {
 }  // namespace
 
 ComicStrips::ComicStrips(Menus& menus)
-    : screen(menus.game, nullptr, "strip", std::bind_front(stripBtnHandler, std::ref(menus))) {}
+    : screen(menus.game, nullptr, stripBtnId, std::bind_front(stripBtnHandler, std::ref(menus))) {}
 
 void displayComicSrips(Menus& menus, int n) {
   const Strip pictures = comicFN(menus.game.progress.current);

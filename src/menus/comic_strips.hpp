@@ -6,6 +6,9 @@ namespace tumbra {
 
 struct Menus;
 
+/// The strips' button, which leads on, has no id of its own.
+inline constexpr const char* stripBtnId = "";
+
 /// The pictures before a stage: its challenge tip if it has one, or else its mission's comic strip.
 struct ComicStrips {
   explicit ComicStrips(Menus& menus);

@@ -49,7 +49,7 @@ TEST(MissionMenu, EveryButtonLeadsToItsStage) {
     Phone phone({.saved = Progress{.highest = creditsStage}});
     phone.press("missions");
     phone.press(id);
-    EXPECT_EQ(pageThrough(phone, "strip"), pictures);
+    EXPECT_EQ(pageThrough(phone, stripBtnId), pictures);
     expectPlaying(phone, stage);
   }
 }

@@ -62,7 +62,8 @@ inline void expectPlaying(Phone& phone, StageId stage) {
   EXPECT_TRUE(phone.game().flags.isStageInPlay);
   EXPECT_EQ(phone.game().menus, MenuFlags{.isStartupMenuActive = false});
   EXPECT_THAT(phone.shown(), testing::IsSupersetOf({nameOf(stage), std::string("redcross.png")}));
-  for (const char* id : {"continue", "mainMenu", "strip", "next"}) EXPECT_FALSE(phone.button(id));
+  for (const char* id : {"continue", "mainMenu", stripBtnId, "next"})
+    EXPECT_FALSE(phone.button(id));
 }
 
 /// The start-up screen shows with the coins as they are, and nothing of a stage shows through it.

@@ -32,7 +32,7 @@ TEST(Roads, NextLeadsThroughEveryStripAndTipToTheCreditsAndOnToANewStage) {
   Phone phone(StageId{1, 1});
   for (const StageId stage : playedStages()) {
     SCOPED_TRACE(nameOf(stage));
-    EXPECT_EQ(pageThrough(phone, "strip"), picturesBefore[stage]);
+    EXPECT_EQ(pageThrough(phone, stripBtnId), picturesBefore[stage]);
     expectPlaying(phone, stage);
     phone.game().progress.coinCount += 7;
     win(phone);
@@ -57,7 +57,7 @@ TEST(Roads, AfterTheCreditsTheLastStageTakesItsTapsAndIsWonAgain) {
 
   phone.press("missions");
   phone.press("5_5");
-  pageThrough(phone, "strip");
+  pageThrough(phone, stripBtnId);
   expectPlaying(phone, disarmBossStage);
   auto& boss = phone.stage<DisarmBoss>();
   Object& card = boss.rightCard[0].cards.at(18);  // In reach; painted as the code asks.
@@ -95,7 +95,7 @@ TEST(Roads, MenuLeadsToTheStartupScreenWithTheCoinsEarnedAndContinueLeadsBack) {
       EXPECT_TRUE(phone.shows("77"));
 
       phone.press("continue");
-      EXPECT_FALSE(pageThrough(phone, "strip").empty());
+      EXPECT_FALSE(pageThrough(phone, stripBtnId).empty());
       expectPlaying(phone, how == "win" ? following(stage) : stage);
     }
   }
@@ -111,7 +111,7 @@ TEST(Roads, NothingOfAStageShowsOrActsThroughTheScreensThatFollowIt) {
   EXPECT_EQ(shownOver(phone, "10.png"), Names{"buttonContinue.png"});
   EXPECT_EQ(phone.game().progress.coinCount, 500);
 
-  pageThrough(phone, "strip");
+  pageThrough(phone, stripBtnId);
   pause(phone);
   phone.press("mainMenu");
   for (const char* screen : {"missions", "powerup", "credits"}) {

@@ -29,7 +29,7 @@ TEST(StartupMenu, ContinueLeadsToTheFurthestStageThroughItsTipOrItsMissionsStrip
     SCOPED_TRACE(nameOf(furthest));
     Phone phone({.saved = Progress{.highest = furthest}});
     phone.press("continue");
-    EXPECT_EQ(pageThrough(phone, "strip"), pictures);
+    EXPECT_EQ(pageThrough(phone, stripBtnId), pictures);
     expectPlaying(phone, furthest);
   }
 }
@@ -37,7 +37,7 @@ TEST(StartupMenu, ContinueLeadsToTheFurthestStageThroughItsTipOrItsMissionsStrip
 TEST(StartupMenu, ContinueOfAFinishedGameEndsInTheEpilogueAndTheCredits) {
   Phone phone({.saved = Progress{.highest = creditsStage}});
   phone.press("continue");
-  EXPECT_EQ(pageThrough(phone, "strip"), stripOf(5));
+  EXPECT_EQ(pageThrough(phone, stripBtnId), stripOf(5));
   EXPECT_EQ(pageThrough(phone, "next"), Names{"gameFinished.png"} + creditsFromHappyEnd);
   expectStartupScreen(phone);
 }
@@ -93,7 +93,7 @@ TEST(Screens, AButtonActsOnceAsItIsPressedAndOnlyWhileItsScreenAloneIsActive) {
   phone.game().menus.isPowerupMenuActive = false;
 
   phone.press("continue");
-  const Point corner = centreOf(phone.button("strip"));
+  const Point corner = centreOf(phone.button(stripBtnId));
   phone.touch(Phase::began, corner);
   EXPECT_TRUE(phone.shows("2.png"));
   phone.touch(Phase::ended, corner);
@@ -105,7 +105,7 @@ TEST(Screens, AButtonActsOnceAsItIsPressedAndOnlyWhileItsScreenAloneIsActive) {
 
 TEST(Screens, APageIsReleasedWhenItIsLeft) {
   for (const auto& [opener, corner, pages] :
-       {std::tuple{"credits", "next", creditsFromHappyEnd}, {"continue", "strip", stripOf(1)}}) {
+       {std::tuple{"credits", "next", creditsFromHappyEnd}, {"continue", stripBtnId, stripOf(1)}}) {
     Phone phone;
     phone.press(opener);
     for (const std::string& page : pages) {

@@ -41,7 +41,7 @@ const std::map<View, std::vector<std::string_view>> idleButtons{
     {View::missions, {"mainMenu"}},
     {View::shop, {"magnet", "nullifier", "shooting", "armor", "mainMenu"}},
     {View::credits, {"next"}},
-    {View::strip, {"strip"}},
+    {View::strip, {stripBtnId}},
     {View::play, {"jump", "roll"}},
     {View::pause, {"resume", "resume", "resume", "resume", "resume", "mainMenu"}},
     {View::won, {"Next", "retry", "mainMenu"}},
@@ -109,7 +109,7 @@ class Abuser {
         return errand.view == View::shop ? "powerup" : "credits";
       case View::missions: return errand.stage ? missionButton(_phone, *errand.stage) : "mainMenu";
       case View::credits: return "next";
-      case View::strip: return "strip";
+      case View::strip: return stripBtnId;
       case View::play: return isOnStage ? "" : "pause";
       case View::pause: return isOnStage ? "resume" : "mainMenu";
       case View::won:

@@ -79,7 +79,7 @@ class Campaign {
       case View::missions: return missionButton(_player.phone, firstStage);
       case View::shop: return std::string(purchase.value_or("mainMenu"));
       case View::credits: return "next";
-      case View::strip: return "strip";
+      case View::strip: return stripBtnId;
       case View::won: return isShopDue ? "mainMenu" : "Next";
       case View::lost: return isShopDue ? "mainMenu" : "retry";
       case View::play:

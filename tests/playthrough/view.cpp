@@ -13,7 +13,7 @@ View viewOn(Phone& phone) {
   if (game.menus.isCreditMenuActive) return View::credits;
   if (game.flags.isGamePaused) return View::pause;
   if (game.flags.isStageInPlay) return View::play;
-  if (phone.button("strip")) return View::strip;
+  if (phone.button(stripBtnId)) return View::strip;
   if (phone.hasWon()) return View::won;
   if (phone.hasLost()) return View::lost;
   throw std::runtime_error("the screen shows neither a menu nor a stage");
