@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/files.hpp"
 #include "support/running_stage.hpp"
 
 namespace tumbra {
@@ -93,6 +94,14 @@ TEST(ProgressTest, AStagesEndUnlocksHardensAndSoundsByItsOutcome) {
     EXPECT_EQ(game.hero.enemyHealthFactor, c.unlocks ? 4.5 : 1);
     EXPECT_EQ(phone.heard.effects, c.sounds);
   }
+}
+
+TEST(ProgressTest, TheSummarySavesTheStageThatAWinUnlocks) {
+  RunningStage phone({3, 4});
+  phone.game().flags.isStageFinished = true;
+  phone.tick();
+  ASSERT_LT(phone.game().now(), 15s);  // Before the first autosave could write it.
+  EXPECT_EQ(readFile(phone.documents.path() / "stats")->substr(0, 8), "3  \n6  \n");
 }
 
 TEST(KillAllTest, CostsAHundredCoinsInPlayAndEarnsTheHealthThatIsLeft) {
