@@ -153,6 +153,7 @@ TEST(TeardownTest, NoStageLeavesAnythingBehindOrAsksForAPictureDuringPlay) {
 
 TEST(TeardownTest, AHundredRetriesHoldNoMoreThanOne) {
   for (const StageId stage : {StageId{2, 3}, scorpionBossStage, disarmBossStage}) {
+    SCOPED_TRACE(testing::Message() << stage.level << '-' << stage.stage);
     Phone phone(stage);
     const auto holdingsAfterRetry = [&] {
       phone.wait(4s);
@@ -167,7 +168,8 @@ TEST(TeardownTest, AHundredRetriesHoldNoMoreThanOne) {
     for (int retry = 2; retry < 100; ++retry) holdingsAfterRetry();
     const auto [lastCensus, lastBytes] = holdingsAfterRetry();
     EXPECT_EQ(lastCensus, census);
-    EXPECT_NEAR(lastBytes, bytes, 64 << 10) << "beyond what the allocator keeps for reuse";
+    // Only growth is a leak. The heap may hold less after the last retry than after the first.
+    EXPECT_LT(lastBytes - bytes, 64 << 10) << "beyond what the allocator keeps for reuse";
   }
 }
 
