@@ -36,7 +36,9 @@ struct Scheduler::Tween : Mortal {
 };
 
 std::shared_ptr<Mortal> Scheduler::startTimer(Millis due, std::function<void()> action) {
-  const auto& timer = _timers.emplace_back(std::make_shared<Timer>());
+  // Apart from its count, as in a scope: the scope that owns a task keeps a weak entry of it.
+  // NOLINTNEXTLINE(modernize-make-shared)
+  const auto& timer = _timers.emplace_back(std::shared_ptr<Timer>(new Timer()));
   timer->due = due;
   timer->action = std::move(action);
   return timer;
@@ -44,7 +46,8 @@ std::shared_ptr<Mortal> Scheduler::startTimer(Millis due, std::function<void()> 
 
 std::shared_ptr<Mortal> Scheduler::startTransition(Millis now, Object& object,
                                                    Transition transition) {
-  const auto& tween = _tweens.emplace_back(std::make_shared<Tween>(object));
+  // NOLINTNEXTLINE(modernize-make-shared): as for a timer.
+  const auto& tween = _tweens.emplace_back(std::shared_ptr<Tween>(new Tween(object)));
   tween->id = ++_lastId;
   tween->start = now + transition.delay;
   tween->time = transition.time;

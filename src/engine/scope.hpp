@@ -42,7 +42,9 @@ class Scope {
   /// A new object at the front of `group`. A sprite starts playing.
   template <std::derived_from<Object> T = Object>
   Handle<T> add(Object& group, const Look& look = Group{}, const Placement& placement = {}) {
-    const auto object = std::make_shared<T>();
+    // Apart from its count, so that until the next sweep the scope's memory of an object that has
+    // gone is a few bytes, not the whole object.
+    const std::shared_ptr<T> object(new T());  // NOLINT(modernize-make-shared)
     place(*object, group, look, placement);
     own(object);
     return *object;
