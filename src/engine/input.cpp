@@ -1,6 +1,7 @@
 #include "engine/input.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -27,7 +28,7 @@ struct Input::Strip : Mortal {
   void remove() override {
     if (isRemoved()) return;
     Mortal::remove();
-    owner.slideSteeringFinger(0);
+    owner.endStrip(strip);
   }
 
   Input& owner;
@@ -92,19 +93,37 @@ std::shared_ptr<Mortal> Input::steerIn(const SteeringStrip& strip) {
   return _strip;
 }
 
+void Input::endStrip(const SteeringStrip& strip) {
+  // The object may drift while no strip holds it, as in a pause, but a finger held on the glass
+  // would stay where it was.
+  const double height = _steeringFinger ? _steeringFinger->y : strip.steered->screenPose().y;
+  _leftOff.emplace(strip.steered, height);
+  slideSteeringFinger(0);
+}
+
 void Input::slideSteeringFinger(double distance) {
-  if (!(_isUpHeld || _isDownHeld) || !_strip || _strip->isRemoved()) {
+  const bool hasStrip = _strip && !_strip->isRemoved();
+  // Where an ended strip left off counts only for the first slide of the next one.
+  const auto leftOff = hasStrip ? std::exchange(_leftOff, std::nullopt) : std::nullopt;
+  if (!hasStrip || !(_isUpHeld || _isDownHeld)) {
     if (const auto at = std::exchange(_steeringFinger, std::nullopt)) {
       touch({.phase = Phase::ended, .at = *at, .finger = steeringKeyFinger});
     }
     return;
   }
-  const Rect& area = _strip->strip.area;
+  const SteeringStrip& strip = _strip->strip;
   const auto inStrip = [&](double y) {
-    return Point{area.centre().x, std::clamp(y, area.y, area.y + area.height)};
+    const Rect& area = strip.area;
+    const Rect shown = strip.steered->boundsOfEveryFrame();
+    const double scale = std::abs(strip.steered->screenPose().yScale);
+    const double highest = area.y - shown.y * scale;
+    const double lowest = area.y + area.height - (shown.y + shown.height) * scale;
+    return Point{area.centre().x,
+                 highest < lowest ? std::clamp(y, highest, lowest) : area.centre().y};
   };
   if (!_steeringFinger) {
-    _steeringFinger = inStrip(_strip->strip.steered->screenPose().y);
+    const bool isSameObject = leftOff && &*leftOff->first == &*strip.steered;
+    _steeringFinger = inStrip(isSameObject ? leftOff->second : strip.steered->screenPose().y);
     return touch({.phase = Phase::began, .at = *_steeringFinger, .finger = steeringKeyFinger});
   }
   const double way = (_isDownHeld ? 1 : 0) - (_isUpHeld ? 1 : 0);

@@ -10,7 +10,8 @@
 namespace tumbra {
 
 /// Where the steering keys slide their finger. It comes down in the middle of `area`, at the
-/// height of `steered`, and then moves up or down inside the area.
+/// height of `steered`, and then moves up or down as far as `steered`, held at its height, is seen
+/// whole inside the area.
 struct SteeringStrip {
   Rect area;
   Handle<> steered;
@@ -32,6 +33,7 @@ class Input {
   void steeringKeys(bool isUpHeld, bool isDownHeld);
 
   /// The strip, until the result is removed, which lifts the finger. A newer one takes its place.
+  /// One that steers the same object takes up where this one left off.
   std::shared_ptr<Mortal> steerIn(const SteeringStrip& strip);
 
   /// Slides the steering finger `distance` the way that the keys point, bringing it down first
@@ -43,11 +45,15 @@ class Input {
  private:
   struct Strip;
 
+  void endStrip(const SteeringStrip& strip);
+
   Handle<> _screen;
   Handle<> _overlay;
   std::map<std::int64_t, Handle<Button>> _claims;  ///< By finger.
   std::shared_ptr<Strip> _strip;
   std::optional<Point> _steeringFinger;
+  std::optional<std::pair<Handle<>, double>>
+      _leftOff;  ///< The object and height of an ended strip.
   bool _isUpHeld = false;
   bool _isDownHeld = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/object.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace tumbra {
@@ -21,21 +22,47 @@ void Object::jumpTo(Point place) {
   moveTo(place);
 }
 
+namespace {
+
+/// What one frame of a sprite shows, about the sprite's place.
+Rect frameBounds(const SpriteFrame& frame, Point anchor) {
+  const Size whole = frame.spriteSourceSize;
+  Rect picture = frame.spriteColorRect;
+  picture.x -= whole.width * anchor.x;
+  picture.y -= whole.height * anchor.y;
+  return picture;
+}
+
+Rect spanning(const Rect& one, const Rect& other) {
+  const double left = std::min(one.x, other.x);
+  const double top = std::min(one.y, other.y);
+  return {left, top, std::max(one.x + one.width, other.x + other.width) - left,
+          std::max(one.y + one.height, other.y + other.height) - top};
+}
+
+}  // namespace
+
 Rect Object::bounds() const {
   const auto anchored = [&](Size size) {
     return Rect{-size.width * anchor.x, -size.height * anchor.y, size.width, size.height};
   };
-  return std::visit(Overloaded{[](const Group&) { return Rect{}; },
-                               [&](const Image& image) { return anchored(image.picture->size); },
-                               [&](const Sprite& sprite) {
-                                 const Rect frame = anchored(sprite.frame().spriteSourceSize);
-                                 Rect picture = sprite.frame().spriteColorRect;
-                                 picture.x += frame.x;
-                                 picture.y += frame.y;
-                                 return picture;
-                               },
-                               [&](const auto& sized) { return anchored(sized.size); }},
-                    look);
+  return std::visit(
+      Overloaded{[](const Group&) { return Rect{}; },
+                 [&](const Image& image) { return anchored(image.picture->size); },
+                 [&](const Sprite& sprite) { return frameBounds(sprite.frame(), anchor); },
+                 [&](const auto& sized) { return anchored(sized.size); }},
+      look);
+}
+
+Rect Object::boundsOfEveryFrame() const {
+  const Sprite* sprite = std::get_if<Sprite>(&look);
+  if (sprite == nullptr) return bounds();
+  const SpriteSet& set = sprite->set();
+  Rect all = bounds();
+  for (int frame = 0; frame < set.count; ++frame) {
+    all = spanning(all, frameBounds((*set.frames)[frame], anchor));
+  }
+  return all;
 }
 
 void Object::stretchTo(Size size) {
@@ -113,6 +140,22 @@ bool Object::covers(Point screenPoint) const {
   const Pose pose = screenPose();
   const Point offset = turned(screenPoint - Point{pose.x, pose.y}, -pose.rotation);
   return bounds().contains({offset.x / pose.xScale, offset.y / pose.yScale});
+}
+
+Rect Object::shownArea() const {
+  const Pose pose = screenPose();
+  const Rect shown = bounds();
+  const auto corner = [&](double right, double down) {
+    const Point offset{(shown.x + right * shown.width) * pose.xScale,
+                       (shown.y + down * shown.height) * pose.yScale};
+    const Point point = Point{pose.x, pose.y} + turned(offset, pose.rotation);
+    return Rect{point.x, point.y, 0, 0};
+  };
+  Rect area = corner(0, 0);
+  for (const Rect& point : {corner(1, 0), corner(0, 1), corner(1, 1)}) {
+    area = spanning(area, point);
+  }
+  return area;
 }
 
 Pose Object::blendedPose(double blend) const {

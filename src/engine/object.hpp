@@ -88,6 +88,8 @@ class Object : public Pose, public Mortal, public std::enable_shared_from_this<O
 
   /// What is shown, before scaling, measured from the object's place. A sprite's is its picture.
   [[nodiscard]] Rect bounds() const;
+  /// As `bounds`, for whichever of its frames it shows.
+  [[nodiscard]] Rect boundsOfEveryFrame() const;
   [[nodiscard]] double width() const { return bounds().width * std::abs(xScale); }
   [[nodiscard]] double height() const { return bounds().height * std::abs(yScale); }
 
@@ -132,6 +134,9 @@ class Object : public Pose, public Mortal, public std::enable_shared_from_this<O
   [[nodiscard]] bool isShown() const;
   [[nodiscard]] Pose screenPose() const;
   [[nodiscard]] bool covers(Point screenPoint) const;
+
+  /// The upright box on the screen around what it shows now.
+  [[nodiscard]] Rect shownArea() const;
 
   /// The pose to draw, from 0 (as before the last tick) to 1 (as now).
   [[nodiscard]] Pose blendedPose(double blend) const;

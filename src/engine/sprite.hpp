@@ -46,6 +46,7 @@ class Sprite {
   [[nodiscard]] int frameNumber() const;
   [[nodiscard]] const SpriteFrame& frame() const { return (*_set.frames)[frameNumber() - 1]; }
   [[nodiscard]] const PictureRef& image() const { return _set.image; }
+  [[nodiscard]] const SpriteSet& set() const { return _set; }
   [[nodiscard]] const std::string& sequence() const { return _set.sequence; }
 
  private:

@@ -1,5 +1,7 @@
 #include "special/fighter.hpp"
 
+#include <algorithm>
+
 #include "animation/sprite_set.hpp"
 #include "combat/aiming.hpp"
 #include "special/contacts.hpp"
@@ -94,11 +96,31 @@ void onBossAimTouch(Fighter& fighter, const Touch& touch) {
 }
 
 void onBossFlyTouch(Fighter& fighter, const Touch& touch) {
-  if (bossFlyStrip(fighter).area.contains(touch.at)) steer(fighter.game, touch);
+  if (touch.at.x <= fighter.initX + 20) steer(fighter.game, touch);
+}
+
+SteeringStrip keysStrip(const Fighter& fighter, double left, double right) {
+  const Hud& hud = fighter.game.hud;
+  const Rect hero = fighter.dudeFight->shownArea();
+  double top = 0;
+  double bottom = screenHeight;
+  for (const Handle<>& part :
+       {hud.coinDisplay, hud.coinFace, hud.isDoubleCoinActiveImage, hud.redcross, hud.damageBar,
+        hud.healthBar, hud.dudeHealthText, hud.xpMaxBar, hud.xpBar, hud.xpDisplayText,
+        hud.scoreDisplay, hud.dudeLevelText}) {
+    const Rect area = part->shownArea();
+    if (!part->isShown() || area.x > hero.x + hero.width || area.x + area.width < hero.x) continue;
+    if (area.centre().y < screenCentre.y) {
+      top = std::max(top, area.y + area.height);
+    } else {
+      bottom = std::min(bottom, area.y);
+    }
+  }
+  return {.area = {left, top, right - left, bottom - top}, .steered = fighter.dudeFight};
 }
 
 SteeringStrip bossFlyStrip(const Fighter& fighter) {
-  return {.area = {0, 0, fighter.initX + 20, screenHeight}, .steered = fighter.dudeFight};
+  return keysStrip(fighter, 0, fighter.initX + 20);
 }
 
 void steer(Game& game, const Touch& touch) {

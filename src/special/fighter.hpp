@@ -58,7 +58,11 @@ void onBossAimTouch(Fighter& fighter, const Touch& touch);
 /// A finger on or behind the hero sets its height.
 void onBossFlyTouch(Fighter& fighter, const Touch& touch);
 
-/// Where that finger steers, for the steering keys.
+/// Where the steering keys slide a finger: between `left` and `right`, and up and down as far as
+/// the hero is seen whole, on the screen and clear of the HUD's numbers and bars.
+SteeringStrip keysStrip(const Fighter& fighter, double left, double right);
+
+/// The keys' strip on or behind the hero.
 SteeringStrip bossFlyStrip(const Fighter& fighter);
 
 /// The hero flies at the height of this finger, and stays there when it lifts.

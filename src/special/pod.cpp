@@ -166,8 +166,7 @@ void PodBoss::addListeners(Scope& listeners) {
   listeners.onFrame(scrollSpacePodBackground, *this);
   listeners.onTouch(onPodAimTouch, game);
   listeners.onTouch(onPodFlyTouch, game);
-  listeners.steerIn({.area = {steeringEdge, 0, screenWidth - steeringEdge, screenHeight},
-                     .steered = hero.dudeFight});
+  listeners.steerIn(keysStrip(hero, steeringEdge, screenWidth));
   listeners.onFrame(updatePodBoss, *this);
   listeners.onFrame(updatePodBossAttack, *this);
 }

@@ -95,20 +95,24 @@ TEST_F(InputTest, TheSteeringKeysSlideAFingerAlongTheStripOfTheScopeThatDeclared
   hold(true, false, 1);  // Nothing steers yet.
   auto stage = std::make_unique<Scope>(engine);
   stage->steerIn(strip);
-  tick(3);  // Down in the middle, at the hero's height, and up to the top of the strip.
+  tick(3);  // Down in the middle, at the hero's height, and up until the hero meets the top.
   hold(false, true, 2);
   hold(true, true, 2);  // Both at once hold it still.
   hold(false, false, 1);
-  hold(false, true, 2);  // Down again where the hero still is.
+  hold(false, true, 1);  // Down again where the hero still is.
   stage.reset();
-  EXPECT_EQ(steering.back(), "ended 50,120");
+  EXPECT_EQ(steering.back(), "ended 50,110");
   tick();
-  Scope resumed(engine);  // As after a pause.
-  resumed.steerIn(strip);
+  auto resumed = std::make_unique<Scope>(engine);  // As after a pause: where it left off.
+  resumed->steerIn(strip);
   tick();
-  EXPECT_THAT(steering, ElementsAre("began 50,100", "moved 50,89", "moved 50,80", "moved 50,91",
-                                    "moved 50,101", "ended 50,101", "began 50,100", "moved 50,111",
-                                    "moved 50,120", "ended 50,120", "began 50,100"));
+  resumed.reset();
+  Scope next(engine);  // Another hero's strip starts at that hero.
+  next.steerIn({.area = strip.area, .steered = square({300, 95})});
+  tick();
+  EXPECT_THAT(steering, ElementsAre("began 50,100", "moved 50,90", "moved 50,101", "moved 50,110",
+                                    "ended 50,110", "began 50,100", "moved 50,110", "ended 50,110",
+                                    "began 50,110", "ended 50,110", "began 50,95"));
 }
 
 TEST_F(InputTest, AnAlertTakesEveryNewTouchAndTellsWhichButtonClosedIt) {

@@ -139,34 +139,45 @@ TEST(Steering, TheKeysSteerTheJetPackWhileTheMouseAimsAndFires) {
   };
   arena.touch(Phase::began, farCorner, mouse);
 
-  hold(true, false, 300ms);
-  EXPECT_NEAR(hero.y, 160 - 96, 11);  // The screen's height in a second.
+  hold(true, false, 200ms);
+  EXPECT_NEAR(hero.y, 160 - 64, 11);  // The screen's height in a second.
   hold(true, false, 1s);
-  EXPECT_EQ(hero.y, 0);
+  const double top = hero.y;
   EXPECT_TRUE(arena.find(Type::bullet));  // A shot lasts a second.
   hold(true, true, 300ms);
-  EXPECT_EQ(hero.y, 0);
+  EXPECT_EQ(hero.y, top);
+
+  // A pause lifts the finger while the hero falls, and resume puts the finger back where it was.
+  arena.press("pause");
+  EXPECT_EQ(keyFinger.back(), Phase::ended);
+  arena.wait(12s);
+  EXPECT_GT(hero.y, top + 100);
+  arena.press("resume");
+  arena.touch(Phase::moved, farCorner, mouse);
+  arena.wait(300ms);
+  EXPECT_EQ(keyFinger.back(), Phase::began);
+  EXPECT_EQ(hero.y, top);
+
   hold(false, true, 1s);
   EXPECT_GT(hero.y, 250);
   EXPECT_TRUE(arena.find(Type::bullet));
-
   hold(false, false, 300ms);
   const double landed = hero.y;
   EXPECT_EQ(keyFinger.back(), Phase::ended);
   arena.wait(1s);
   EXPECT_EQ(hero.y, landed);
-
-  // A pause lifts the finger, and the stage takes it back when play resumes.
-  hold(true, false, 100ms);
-  arena.press("pause");
-  EXPECT_EQ(keyFinger.back(), Phase::ended);
-  arena.press("resume");
-  arena.wait(300ms);
-  EXPECT_EQ(keyFinger.back(), Phase::moved);
+  hold(true, false, 300ms);
   EXPECT_LT(hero.y, landed - 90);
 }
 
-TEST(Steering, OnEachFlyingStageTheKeysSteerWhileTheMouseAims) {
+/// They overlap by more than a rounding error.
+bool meet(const Rect& one, const Rect& other) {
+  constexpr double touching = 1e-9;
+  return one.x + touching < other.x + other.width && other.x + touching < one.x + one.width &&
+         one.y + touching < other.y + other.height && other.y + touching < one.y + one.height;
+}
+
+TEST(Steering, OnEachFlyingStageTheKeysTakeTheHeroAsFarAsItIsSeenWholeWhileTheMouseAims) {
   struct Case {
     StageId stage;
     Point aim;
@@ -177,11 +188,33 @@ TEST(Steering, OnEachFlyingStageTheKeysSteerWhileTheMouseAims) {
                                    {spacePodBossStage, {150, 100}}}) {
     SCOPED_TRACE(stage.level);
     Arena<Stage> arena(stage);
+    const Hud& hud = arena.game().hud;
+    const Object& hero = arena.find(Type::player);
     arena.touch(Phase::began, aim, -1);
-    arena.engine().steeringKeys(false, true);
-    arena.wait(1200ms);
-    EXPECT_EQ(arena.find(Type::player)->y, screenHeight);
-    EXPECT_TRUE(arena.find(Type::bullet));
+    for (const bool isUp : {true, false}) {
+      SCOPED_TRACE(isUp ? "up" : "down");
+      arena.engine().steeringKeys(isUp, !isUp);
+      arena.wait(1200ms);
+      double gap = screenHeight;  // To the nearest edge or bar, through a whole breath.
+      for (int frame = 0; frame < 24; ++frame, arena.tick()) {
+        const Rect shown = hero.shownArea();
+        EXPECT_GE(shown.y, 0);
+        EXPECT_LE(shown.y + shown.height, screenHeight);
+        gap = std::min({gap, shown.y, screenHeight - shown.y - shown.height});
+        for (const Handle<>& part : {hud.coinDisplay, hud.coinFace, hud.isDoubleCoinActiveImage,
+                                     hud.redcross, hud.healthBar, hud.dudeHealthText, hud.xpBar,
+                                     hud.xpDisplayText, hud.scoreDisplay, hud.dudeLevelText}) {
+          const Rect bar = part->shownArea();
+          EXPECT_FALSE(meet(shown, bar));
+          if (bar.x < shown.x + shown.width && shown.x < bar.x + bar.width) {
+            gap = std::min({gap, std::abs(bar.y - shown.y - shown.height),
+                            std::abs(shown.y - bar.y - bar.height)});
+          }
+        }
+      }
+      EXPECT_LT(gap, 5);
+      EXPECT_TRUE(arena.find(Type::bullet));
+    }
   }
 }
 
