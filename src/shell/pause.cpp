@@ -6,6 +6,12 @@
 namespace tumbra {
 namespace {
 
+/// The stage's listeners have had their first tick since the pause, and put back what drifted.
+void liftScreenCap(Scene& scene) {
+  scene.screenCap.clear();
+  scene.game.engine.cut();
+}
+
 void resume(Scene& scene) {
   Game& game = scene.game;
   const Millis paused = game.now() - scene.pauseTime;
@@ -16,13 +22,16 @@ void resume(Scene& scene) {
   game.flags.isGamePaused = false;
   scene.box.clear();
   addStageListeners(scene);
+  // Physics went on behind the frozen picture, so it stays until the listeners have held, steered
+  // and placed again what they keep in its place.
+  scene.screenCap.onFrame(liftScreenCap, scene);
 }
 
 void pauseBtnHandler(Scene& scene, const std::string& id);
 
 void displayPauseBox(Scene& scene) {
   Engine& engine = scene.game.engine;
-  scene.box.add(engine.screen(), engine.captureScreen(), {.at = screenCentre});
+  scene.screenCap.add(engine.screen(), engine.captureScreen(), {.at = screenCentre});
   const Rect box = showScoreBox(scene, {screenHeight * 3 / 5, 10, "--PAUSE--", "xp"});
 
   const auto btnResume = addBoxButton(scene, "buttonContinue.png", "resume", pauseBtnHandler);

@@ -38,7 +38,11 @@ EngineSettings engineSettings(std::filesystem::path documents, std::uint64_t see
 }
 
 Scene::Scene(Engine& engine)
-    : game(engine), menus{game, [this] { main(*this); }}, stageListeners(engine), box(engine) {
+    : game(engine),
+      menus{game, [this] { main(*this); }},
+      stageListeners(engine),
+      box(engine),
+      screenCap(engine) {
   createHud(game);
   game.app.onKey(onBackKey, game);
   game.preloaded = preload(game);

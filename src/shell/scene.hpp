@@ -26,6 +26,7 @@ struct Scene {
   std::unique_ptr<Stage> stage;  ///< From a stage's start to its teardown.
   Scope stageListeners;          ///< Empty during a pause and under the summary.
   Scope box;                     ///< The summary or the pause box, while one shows.
+  Scope screenCap;  ///< The stage as a pause found it, until the stage shows again after resume.
 
   // As they were at the stage's start.
   double oldScore = 0;

@@ -111,6 +111,7 @@ void clearStage(Scene& scene) {
   Game& game = scene.game;
   removeStageListeners(scene);
   scene.box.clear();
+  scene.screenCap.clear();
   game.stage.clear();
   scene.stage.reset();
   scene.heldEnd.reset();

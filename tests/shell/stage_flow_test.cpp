@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <ranges>
+
 #include "combat/collectables.hpp"
 #include "special/alien_bomb.hpp"
 #include "special/flyer_pod.hpp"
@@ -90,6 +92,43 @@ TEST(PauseTest, StopsTheWorldItsClockAndTheMusicUntilResume) {
   EXPECT_FALSE(phone.game().aim.isAiming);
   EXPECT_TRUE(phone.button("jump"));
   EXPECT_THAT(phone.heard.pausedChannels, IsEmpty());
+}
+
+/// Where a picture is seen, at the front of `list` or of the frozen screen that covers it.
+std::optional<Point> seenAt(const DrawList& list, std::string_view picture) {
+  for (const DrawItem& item : std::views::reverse(list.items)) {
+    if (const auto* capture = std::get_if<Capture>(&item.content)) {
+      return seenAt(*capture->screen, picture);
+    }
+    const auto* region = std::get_if<Region>(&item.content);
+    if (region != nullptr && region->picture->file.filename() == picture) {
+      return Point{item.pose.x, item.pose.y};
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(PauseTest, NoPictureAfterResumeShowsWhatThePauseLetDrift) {
+  Phone phone(jetpackBossStage);
+  phone.wait(500ms);
+  const auto seen = [&](double blend) {
+    const DrawList list = phone.engine().drawList(blend);
+    return std::pair{seenAt(list, "dudeFight.png").value(), seenAt(list, "weapon1_c.png").value()};
+  };
+  const auto [hero, gun] = seen(1);
+  phone.press("pause");
+  phone.wait(10s);
+  EXPECT_GT(phone.stage<JetpackBoss>().hero.dudeFight->y, hero.y + 50);  // It fell.
+
+  phone.press("resume");
+  for (int tick = 0; tick < 3; ++tick, phone.tick()) {
+    for (const double blend : {0.0, 0.5, 1.0}) {
+      SCOPED_TRACE(testing::Message() << tick << " ticks, " << blend);
+      const auto [heroNow, gunNow] = seen(blend);
+      EXPECT_NEAR(heroNow.y, hero.y, 1e-9);
+      EXPECT_NEAR(gunNow.y - heroNow.y, gun.y - hero.y, 1);  // The shoulder rises as it breathes.
+    }
+  }
 }
 
 TEST(PauseTest, AnEndDuringAPauseWaitsForResumeAndIsDroppedByMenu) {
