@@ -37,17 +37,21 @@ void onPodFlyTouch(Game& game, const Touch& touch) {
 }
 
 /// A ship that is aimed at leaps towards the middle height. Any other creeps up on the pod.
-void dodgeOrDrift(Game& game, Object& ship) {
+void dodgeOrDrift(Game& game, Ship& ship) {
   Random& random = game.engine.random;
   if (game.aim.isAiming && distance(ship.position(), game.aim.userTarget) < dodgeRadius) {
+    // A hop still running would hold the ship to its path and swallow the push. It has 50 ms left
+    // at most.
+    ship.hopping.cancel();
     const double sideways = random(-100, 100);
     ship.body.applyForce({sideways, ship.y > screenCentre.y ? -100.0 : 100.0});
   } else {
-    hop(game, ship, {airEnemySpeed * random(-50, 400), airEnemySpeed * random(-150, 150)});
+    ship.hopping =
+        hop(game, ship, {airEnemySpeed * random(-50, 400), airEnemySpeed * random(-150, 150)});
   }
 }
 
-void moveShip(Game& game, Enemy& ship, const Object& pod) {
+void moveShip(Game& game, Ship& ship, const Object& pod) {
   if (takeTurn(game, ship.timeLastMove, 250ms, 150ms)) dodgeOrDrift(game, ship);
   if (ship.x > pod.x) {  // Once it has drawn level, it rams the pod from above or below.
     ship.timeLastMove = game.now();
@@ -72,7 +76,7 @@ void updatePodBoss(PodBoss& boss) {
     playEffect(game, game.engine.screen(), boss.explosion, ship->position(), propScale);
     payCoins(game, game.engine.screen(), 1, ship->position(), {60, 0});
   }
-  for (const Handle<Enemy>& ship : fleet.each<Enemy>()) moveShip(game, ship, boss.hero.dudeFight);
+  for (const Handle<Ship>& ship : fleet.each<Ship>()) moveShip(game, ship, boss.hero.dudeFight);
 }
 
 void fireElectricShot(PodBoss& boss) {
@@ -88,8 +92,8 @@ void launchShip(PodBoss& boss) {
   Random& random = game.engine.random;
   const double x = random(-40, -10);
   const double y = random(20, 280);
-  const auto ship = game.stage.add<Enemy>(game.layers.airEnemyGroup, random.pick(boss.ships),
-                                          {.at = {x, y}, .scale = globScale * 0.6});
+  const auto ship = game.stage.add<Ship>(game.layers.airEnemyGroup, random.pick(boss.ships),
+                                         {.at = {x, y}, .scale = globScale * 0.6});
   ship->type = Type::enemy;
   ship->health = shipHealth;
   ship->timeLastMove = game.now();

@@ -7,6 +7,11 @@
 
 namespace tumbra {
 
+/// A space ship, which hops about or dodges the aim until it has drawn level with the pod.
+struct Ship : Enemy {
+  Ticket hopping;
+};
+
 /// The moon-pod and space-pod stages: two minutes at the right edge, against space ships.
 struct PodBoss : Stage {
   static constexpr double steeringEdge = screenWidth * 3 / 4;  ///< Left of it a finger aims.

@@ -94,9 +94,9 @@ void driftFlyers(Game& game, double heroX) {
   }
 }
 
-void hop(Game& game, Object& flyer, Point by) {
+Ticket hop(Game& game, Object& flyer, Point by) {
   const double y = std::clamp(flyer.y + by.y, 0.0, groundTop);
-  game.stage.transition(flyer, {.time = hopTime, .x = flyer.x + by.x, .y = y});
+  return game.stage.transition(flyer, {.time = hopTime, .x = flyer.x + by.x, .y = y});
 }
 
 void keepOnScreen(Object& flyer) {

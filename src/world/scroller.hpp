@@ -14,7 +14,7 @@ void driftFlyers(Game& game, double heroX);
 constexpr Millis hopTime = 300ms;
 
 /// One step of a flyer's wandering. Physics has no say in it, so it must itself stay in the air.
-void hop(Game& game, Object& flyer, Point by);
+Ticket hop(Game& game, Object& flyer, Point by);
 
 /// Pushes a flyer that is above or below the screen back towards it.
 void keepOnScreen(Object& flyer);

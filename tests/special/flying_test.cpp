@@ -256,6 +256,27 @@ TEST(Pod, AShipDodgesTheAimAndChargesOnceItHasDrawnLevel) {
   EXPECT_NEAR(arena.damage(), 21 * armor, 1e-9);
 }
 
+TEST(Pod, AShipAimedAtInTheMiddleOfAHopDodgesAtOnce) {
+  Arena<PodBoss> arena(spacePodBossStage);
+  arena.game().tuning.shootingSpeed = 1h;
+  arena.release(&SpecialState::bossTimeLastShoot);
+  const Handle<Actor> ship = arena.find(Type::enemy);
+  Enemy& enemy = *ship->as<Enemy>();
+  enemy.timeLastShoot = 1h;
+  arena.find(Type::bullet)->remove();
+  arena.bring(ship, {150, 40});
+
+  const auto turnNow = [&] { enemy.timeLastMove = arena.game().now() - 1s; };
+  turnNow();
+  arena.tick();  // It hops.
+  arena.tick();
+  turnNow();
+  arena.touch(Phase::began, ship->position());
+  const double start = ship->y;
+  arena.wait(200ms);  // The hop would have 100 ms more to run.
+  EXPECT_GT(ship->y, start + 30);
+}
+
 // So a drift needs no push or speed of its own: the hop that comes with it overrides both.
 TEST(Pod, AHopLeavesAShipNoSpeedOfItsOwn) {
   Arena<PodBoss> arena(spacePodBossStage);
