@@ -2,6 +2,7 @@
 
 #include "combat/aiming.hpp"
 #include "combat/collectables.hpp"
+#include "combat/shots.hpp"
 #include "support/running_stage.hpp"
 
 namespace tumbra {
@@ -73,10 +74,21 @@ TEST(FiringTest, ARidersSprayFansOut) {
 
 TEST(FiringTest, TheHerosOwnShotsNeitherHurtNorPushIt) {
   RunningStage phone;
-  aimAt(phone, {161, 320});
+  const Dude& dude = phone.combat.dude;
+  aimAt(phone, {161, 320});  // So steeply down that the shots start in the hero's body.
   phone.wait(3s);
   EXPECT_EQ(phone.healthLost(), 0);
-  EXPECT_NEAR(phone.combat.dude->x, 120, 1e-3);
+
+  // Those leave it at once. One held in the back of its body would push it forwards, from where the
+  // stage does not walk it back.
+  const Point inBack = dude.position() - Point{5, 0};
+  const Handle<Shot> shot =
+      fire(phone.game(), phone.engine().screen(),
+           phone.combat.bullets.row(phone.combat.bulletIdx).kind, inBack, inBack, 1s);
+  phone.wait(900ms);
+  EXPECT_TRUE(shot);
+  EXPECT_EQ(phone.healthLost(), 0);
+  EXPECT_NEAR(dude.x, 120, 1e-3);
 }
 
 TEST(ContactTest, AShotEarnsOnlyTheHealthThatItTakesAndTheDeathBurstsCoins) {
