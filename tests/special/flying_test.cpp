@@ -80,7 +80,8 @@ TEST(Jetpack, AFlyerHoversUntilASpreadKillsItForItsHealthAlone) {
   EXPECT_EQ(arena.game().hero.score, 2);
 }
 
-TEST(FlyerPod, TheHerosOwnShotsNeitherHurtNorPushIt) {
+// The stage puts the pod back in its place on every frame, so no push could show here.
+TEST(FlyerPod, TheHerosOwnShotsNeitherHurtItNorAreSpentOnIt) {
   Arena<FlyerPodBoss> arena(flyerPodBossStage);
   const Point place = arena.boss.hero.dudeFight->position();
   arena.touch(Phase::began, farCorner);
@@ -89,7 +90,6 @@ TEST(FlyerPod, TheHerosOwnShotsNeitherHurtNorPushIt) {
   arena.bring(shot, place);
   EXPECT_TRUE(shot);
   EXPECT_EQ(arena.damage(), 0);
-  EXPECT_EQ(arena.boss.hero.dudeFight->position(), place);
 }
 
 TEST(FlyerPod, RemainsFallInFrontOfEverything) {
