@@ -120,7 +120,7 @@ TEST_F(StatsTest, TheAutosaveWritesOnlyWhatHasChanged) {
 }
 
 TEST_F(StatsTest, AWriteThatFailsHalfWayLosesNothing) {
-  launchWith(veteran, veteran);
+  launchWith(veteran, older);  // Unlike, so that a file copied over the other would show.
   phone.game().progress.coinCount = 999;
 
   // The disk fills up after 20 bytes.
@@ -135,10 +135,13 @@ TEST_F(StatsTest, AWriteThatFailsHalfWayLosesNothing) {
 
   EXPECT_THAT(phone.console, Contains("Player status file does not exists."));
   EXPECT_EQ(file("stats"), veteran);
-  EXPECT_EQ(file("statsBackup"), veteran);
+  EXPECT_EQ(file("statsBackup"), older);
   EXPECT_EQ(phone.game().progress.coinCount, 999);
+
+  // The next save puts the progress in memory into both files, not what "stats" held until then.
   phone.wait(16s);
   EXPECT_EQ(file("stats"), with(veteran, 7, "999  "));
+  EXPECT_EQ(file("statsBackup"), file("stats"));
 }
 
 TEST_F(StatsTest, ABackupThatCannotBeWrittenIsSaidAndTheStatsAreSavedAllTheSame) {
