@@ -39,6 +39,7 @@ TEST(FiringTest, TheHeroFiresSlowlyByItselfAndFastAtAFinger) {
   EXPECT_LT(distance(level[0]->position(), {480, 221}), 2);
 
   aimAt(phone, {300, 136.6});
+  phone.tap({100, 100}, 2);  // Another finger that lifts leaves the aim alone.
   const auto aimed = shotsFiredIn(phone, 10s);
   EXPECT_NEAR(aimed.size(), 22, 2);
   EXPECT_LT(distance(aimed[0]->position(), {480, 46.6}), 1);
