@@ -27,17 +27,7 @@ void createForeground(World& world, const ForegroundRow& row) {
                         worldSpeed};
   };
   world.closeBG = {close(row.firstMovingObject, 80), close(row.closeBGMoving, 60)};
-
-  const auto explosion =
-      createSpriteSetOf(game, {row.thirdMovingObject_sprite, "explosion", 10, 100ms, Loop::once});
-  const auto smoke =
-      createSpriteSetOf(game, {row.secondMovingObject_sprite, "smoke", 10, 100ms, Loop::once});
-  world.obstacles = {{{
-      {stage.image(row.thirdMovingObject), explosion, spriteScale, 5},
-      {stage.image(row.secondMovingObject), smoke, spriteScale, 7.5},
-      {stage.image(row.forthMovingObject), smoke, 1, 1},
-      {stage.image(row.secondMovingObject2), smoke, 1, 2},
-  }}};
+  createObstacleTemplates(world, row);
 }
 
 void createZeroGroundTemplates(World& world, const ZeroGroundRow& row) {
@@ -52,6 +42,21 @@ void createNoPhyFGTemplates(World& world, const NoPhyFGRow& row) {
 }
 
 }  // namespace
+
+void createObstacleTemplates(World& world, const ForegroundRow& row) {
+  Game& game = world.game;
+  Scope& stage = game.stage;
+  const auto explosion =
+      createSpriteSetOf(game, {row.thirdMovingObject_sprite, "explosion", 10, 100ms, Loop::once});
+  const auto smoke =
+      createSpriteSetOf(game, {row.secondMovingObject_sprite, "smoke", 10, 100ms, Loop::once});
+  world.obstacles = {{{
+      {stage.image(row.thirdMovingObject), explosion, spriteScale, 5},
+      {stage.image(row.secondMovingObject), smoke, spriteScale, 7.5},
+      {stage.image(row.forthMovingObject), smoke, 1, 1},
+      {stage.image(row.secondMovingObject2), smoke, 1, 2},
+  }}};
+}
 
 World::World(Game& playedIn) : game(playedIn), combat{playedIn} {
   const StageContent content = loadFileNameTables(game.progress.current, game.hero.isKurt);

@@ -70,4 +70,7 @@ struct World : Stage {
   Millis timeLastHighJump{};
 };
 
+/// Fills the stage's obstacles from its foreground row.
+void createObstacleTemplates(World& world, const ForegroundRow& row);
+
 }  // namespace tumbra
