@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/running_stage.hpp"
+#include "world/load_file_names.hpp"
 
 namespace tumbra {
 namespace {
@@ -76,6 +77,24 @@ TEST(WorldTest, AHeroWhoIsPushedBackComesHomeExactly) {
   dude.x = 79;
   phone.tick();
   EXPECT_EQ(dude.position(), (Point{120, 0}));
+}
+
+TEST(WorldTest, AnObstacleWhoseRowNamesNoDeathDiesWithoutOne) {
+  for (const bool hasDeath : {true, false}) {
+    SCOPED_TRACE(hasDeath);
+    RunningStage phone;
+    ForegroundRow row = loadFileNameTables({1, 4}, true).foregroundFN;
+    if (!hasDeath) row.thirdMovingObject_sprite = nullIm;
+    createObstacleTemplates(phone.world, row);
+    phone.release(&Layout::obstacles, 1, {400, 226});
+    const Handle<> cactus = phone.game().layers.fgGroup->each().back();
+    phone.touch(Phase::began, cactus->position());
+    phone.game().aim.timeLastShot = {};
+    ASSERT_TRUE(phone.waitUntil([&] { return !cactus; }, 3s));
+    EXPECT_THAT(phone.heard.effects, testing::Contains("explosion.wav"));
+    EXPECT_EQ(phone.shows("greenRedExplo.png"), hasDeath);
+    EXPECT_EQ(phone.game().layers.collectableGroup->members().size(), 3U);
+  }
 }
 
 TEST(WorldTest, ABombLeavesTheEnemiesInItsWayStanding) {
