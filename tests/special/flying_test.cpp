@@ -215,6 +215,9 @@ TEST(Steering, OnEachFlyingStageTheKeysTakeTheHeroAsFarAsItIsSeenWholeWhileTheMo
       EXPECT_LT(gap, 5);
       EXPECT_TRUE(arena.find(Type::bullet));
     }
+    arena.engine().steeringKeys(false, false);  // Its finger lifts; the mouse still aims.
+    arena.wait(1200ms);
+    EXPECT_TRUE(arena.find(Type::bullet));
   }
 }
 
