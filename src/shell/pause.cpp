@@ -31,6 +31,7 @@ void pauseBtnHandler(Scene& scene, const std::string& id);
 
 void displayPauseBox(Scene& scene) {
   Engine& engine = scene.game.engine;
+  scene.screenCap.clear();  // That of a pause resumed within the same tick.
   scene.screenCap.add(engine.screen(), engine.captureScreen(), {.at = screenCentre});
   const Rect box = showScoreBox(scene, {screenHeight * 3 / 5, 10, "--PAUSE--", "xp"});
 

@@ -129,6 +129,13 @@ TEST(PauseTest, NoPictureAfterResumeShowsWhatThePauseLetDrift) {
       EXPECT_NEAR(gunNow.y - heroNow.y, gun.y - hero.y, 1);  // The shoulder rises as it breathes.
     }
   }
+
+  // Paused again before the stage has shown, it stays frozen.
+  phone.press("pause");
+  phone.press("resume");
+  phone.press("pause");
+  phone.wait(10s);
+  EXPECT_NEAR(seen(1).first.y, hero.y, 1e-9);
 }
 
 TEST(PauseTest, AnEndDuringAPauseWaitsForResumeAndIsDroppedByMenu) {
