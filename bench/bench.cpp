@@ -93,7 +93,7 @@ Seconds timeStart(Window& window, StageId stage) {
       phone.press(id);
       phone.tick();
     });
-    id = phone.button("strip") ? "strip" : missionButton(phone, stage);
+    id = phone.button(stripBtnId) ? stripBtnId : missionButton(phone, stage);
   }
   return time;
 }
