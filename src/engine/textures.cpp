@@ -79,6 +79,15 @@ Decoded decode(const PictureRef& picture) {
   return decoded;
 }
 
+/// Gives the pages of freed pixels back to the system. Pictures under the threshold below, and
+/// their textures where the graphics card is the computer's own memory, lie among other blocks of
+/// the heap, which keeps their pages when they are freed.
+void returnFreedPages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 Decoded takeFirstDone(std::vector<std::future<Decoded>>& jobs) {
   const auto isDone = [](const auto& job) { return job.wait_for(0s) == std::future_status::ready; };
   auto done = jobs.end();
@@ -126,12 +135,14 @@ void Textures::load(std::span<const PictureRef> pictures) {
     sheet.levels.push_back(upload(*decoded.pixels, inked));
     _sheets.emplace(decoded.picture, std::move(sheet));
   }
+  returnFreedPages();  // Those of the decoders.
 }
 
 void Textures::loadOnly(std::span<const PictureRef> pictures) {
-  std::erase_if(_sheets, [&](const auto& entry) {
+  const auto freed = std::erase_if(_sheets, [&](const auto& entry) {
     return std::ranges::count(pictures, entry.first.lock()) == 0;
   });
+  if (freed > 0) returnFreedPages();
   load(pictures);
 }
 
@@ -169,7 +180,9 @@ const Textures::Line& Textures::line(const Text& text, int pixelSize, Color colo
 }
 
 void Textures::sweep() {
-  std::erase_if(_sheets, [](const auto& entry) { return entry.first.expired(); });
+  if (std::erase_if(_sheets, [](const auto& entry) { return entry.first.expired(); }) > 0) {
+    returnFreedPages();
+  }
   std::erase_if(_lines, [](const auto& entry) { return !entry.second.isUsed; });
   for (auto& [key, line] : _lines) line.isUsed = false;
 }
