@@ -48,6 +48,7 @@ class Engine {
   /// Slides the steering keys' finger, moves the clock on, then runs timers, transitions,
   /// physics, sprites and frame listeners.
   void tick();
+
   /// Until the next tick the screen shows everything where it is now: no move made before is
   /// blended in, as after a cut in a film.
   void cut() { rememberPoses(_screen); }

@@ -52,8 +52,8 @@ class Input {
   std::map<std::int64_t, Handle<Button>> _claims;  ///< By finger.
   std::shared_ptr<Strip> _strip;
   std::optional<Point> _steeringFinger;
-  std::optional<std::pair<Handle<>, double>>
-      _leftOff;  ///< The object and height of an ended strip.
+  /// The object of the strip that ended last, and the height at which that strip left off.
+  std::optional<std::pair<Handle<>, double>> _leftOff;
   bool _isUpHeld = false;
   bool _isDownHeld = false;
 };

@@ -88,7 +88,7 @@ class Object : public Pose, public Mortal, public std::enable_shared_from_this<O
 
   /// What is shown, before scaling, measured from the object's place. A sprite's is its picture.
   [[nodiscard]] Rect bounds() const;
-  /// As `bounds`, for whichever of its frames it shows.
+  /// As `bounds`, but around every frame that it can show.
   [[nodiscard]] Rect boundsOfEveryFrame() const;
   [[nodiscard]] double width() const { return bounds().width * std::abs(xScale); }
   [[nodiscard]] double height() const { return bounds().height * std::abs(yScale); }

@@ -22,8 +22,8 @@ void resume(Scene& scene) {
   game.flags.isGamePaused = false;
   scene.box.clear();
   addStageListeners(scene);
-  // Physics went on behind the frozen picture, so it stays until the listeners have held, steered
-  // and placed again what they keep in its place.
+  // Physics went on behind the frozen picture, which therefore stays until the stage's listeners
+  // have put back what they hold in place.
   scene.screenCap.onFrame(liftScreenCap, scene);
 }
 
