@@ -21,6 +21,11 @@ Handle<> addGunPart(Game& game, std::string_view image) {
   return part;
 }
 
+/// A finger at or left of this x steers the hero; one further right does not.
+double steeringEdgeOf(const Fighter& fighter) {
+  return fighter.initX + 20;
+}
+
 }  // namespace
 
 Fighter::Fighter(Game& playedIn, const Look& look, double scale, double widths, BodyOptions shape)
@@ -96,7 +101,7 @@ void onBossAimTouch(Fighter& fighter, const Touch& touch) {
 }
 
 void onBossFlyTouch(Fighter& fighter, const Touch& touch) {
-  if (touch.at.x <= fighter.initX + 20) steer(fighter.game, touch);
+  if (touch.at.x <= steeringEdgeOf(fighter)) steer(fighter.game, touch);
 }
 
 SteeringStrip keysStrip(const Fighter& fighter, double left, double right) {
@@ -120,7 +125,7 @@ SteeringStrip keysStrip(const Fighter& fighter, double left, double right) {
 }
 
 SteeringStrip bossFlyStrip(const Fighter& fighter) {
-  return keysStrip(fighter, 0, fighter.initX + 20);
+  return keysStrip(fighter, 0, steeringEdgeOf(fighter));
 }
 
 void steer(Game& game, const Touch& touch) {
